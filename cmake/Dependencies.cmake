@@ -1,0 +1,14 @@
+# The installed libraries, as imported targets. packages.txt names their Debian packages.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(GIF REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
