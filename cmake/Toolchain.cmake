@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict)
 add_compile_options(-fPIC -fno-semantic-interposition -pthread)
 add_link_options(-pthread)
+# Some libraries bring these; a precompiled header is only usable where it saw the same macros.
+add_compile_definitions(_DEFAULT_SOURCE _XOPEN_SOURCE=600 _REENTRANT)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
 
 set(GAMEHALL_SANITIZE "" CACHE STRING "What to pass to -fsanitize")
