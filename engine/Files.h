@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Finds resources by their relative names, for any thread. A name is looked for in each search path in turn and then
+/// at the top. A relative search path, like the top, stands for that folder under the writable path (where packages
+/// are unpacked) and then under the resource root.
+class Files {
+public:
+    Files();
+
+    /// Both end in a slash.
+    const std::string& writablePath() const { return m_writablePath; }
+    const std::string& resourceRoot() const { return m_resourceRoot; }
+
+    /// A path is listed once: adding it again at the front moves it there.
+    void addSearchPath(const std::string& path, bool front = false);
+    void removeSearchPath(const std::string& path);
+    std::vector<std::string> searchPaths() const;
+    void setSearchPaths(const std::vector<std::string>& paths);
+
+    /// The normalised absolute path of the file that the name means now; empty when there is none.
+    std::string resolve(const std::string& name) const;
+    bool exists(const std::string& name) const { return !resolve(name).empty(); }
+    std::optional<std::string> read(const std::string& name) const;
+
+private:
+    std::string m_writablePath;
+    std::string m_resourceRoot;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_searchPaths;
+};
+
+Files& files();
+
+/// Replaces the file in one step, so that a kill leaves the old content or the new. Makes missing folders. Only the
+/// owner may read the file.
+bool writeFileAtomically(const std::string& path, std::string_view content);
+
+} // namespace engine
