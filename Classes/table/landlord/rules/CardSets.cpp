@@ -107,7 +107,7 @@ BackCardType GetBackCardType(CardSpan bottomCards)
     if (isJoker(cards[0]))
         return isJoker(cards[1]) ? BackCardType::BothJokers : BackCardType::OneJoker;
 
-    const bool flush = std::ranges::count(cards, cardColour(cards[0]), cardColour) == std::ssize(cards);
+    const bool flush = std::ranges::count(cards, cardColor(cards[0]), cardColor) == std::ssize(cards);
     // By value and not by rank: the ace and the two make no run here.
     if (cardValue(cards[0]) - cardValue(cards[2]) == 2)
         return flush ? BackCardType::StraightFlush : BackCardType::Straight;

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "core/Card.h"
+
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
 /// What the two landlord games share. This header has the cards and their order; it knows nothing of sets.
 namespace landlord {
 
-/// The value in the low nibble (ace 1 to king 13), the colour in the high one. 0 is a card whose face is not known.
-using Card = uint8_t;
 using Cards = std::vector<Card>;
 using CardSpan = std::span<const Card>;
 
-constexpr Card kSmallJoker = 0x4E;
-constexpr Card kBigJoker = 0x4F;
 constexpr int kSeats = 3;
 constexpr size_t kDeckSize = 54;
 constexpr size_t kDealtCards = 17;
@@ -26,30 +23,10 @@ constexpr int kLowestRank = 3;
 constexpr int kAceRank = 14;
 constexpr int kHighestRank = 17;
 
-constexpr int cardValue(Card card)
-{
-    return card & 0x0F;
-}
-
-constexpr int cardColour(Card card)
-{
-    return card >> 4;
-}
-
-constexpr bool isJoker(Card card)
-{
-    return card == kSmallJoker || card == kBigJoker;
-}
-
-constexpr bool isCard(Card card)
-{
-    return isJoker(card) || (cardColour(card) < 4 && cardValue(card) >= 1 && cardValue(card) <= 13);
-}
-
 /// The rank that every comparison uses: 3 to 13, the ace 14, the two 15, the jokers 16 and 17.
 constexpr int GetCardLogicValue(Card card)
 {
-    if (cardColour(card) == cardColour(kSmallJoker))
+    if (cardColor(card) == cardColor(kSmallJoker))
         return cardValue(card) + 2;
     return cardValue(card) <= 2 ? cardValue(card) + 13 : cardValue(card);
 }

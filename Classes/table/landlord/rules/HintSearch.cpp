@@ -6,7 +6,6 @@
 namespace landlord {
 namespace {
 
-constexpr Card kNoBound = 0;
 constexpr int kAnyLength = 0;
 constexpr size_t kTriple = 3;
 constexpr size_t kFour = 4;
@@ -54,7 +53,7 @@ tagSearchCardResult HintSearch::SearchOutCard(CardSpan turn) const
         return {};
 
     tagSearchCardResult sets = answersOfType(turn, type);
-    append(sets, SearchSameCard(type == CardType::Bomb ? turn[0] : kNoBound, kFour));
+    append(sets, SearchSameCard(type == CardType::Bomb ? turn[0] : kNoCard, kFour));
     if (hasRocket())
         sets.push_back({kBigJoker, kSmallJoker});
     for (Cards& set : sets)
@@ -83,15 +82,15 @@ tagSearchCardResult HintSearch::leads() const
         takeFirst({Cards(lowest.begin(), lowest.end())});
     for (size_t size = 1; size <= kTriple; ++size)
         if (size == 1 || size != lowest.size())
-            takeFirst(SearchSameCard(kNoBound, size));
+            takeFirst(SearchSameCard(kNoCard, size));
     for (size_t take = 1; take <= 2; ++take)
-        takeFirst(SearchTakeCardType(kNoBound, kTriple, take));
+        takeFirst(SearchTakeCardType(kNoCard, kTriple, take));
     for (size_t size = 1; size <= kTriple; ++size)
-        takeFirst(SearchLineCardType(kNoBound, size, kAnyLength));
+        takeFirst(SearchLineCardType(kNoCard, size, kAnyLength));
     if (m_rules.suggestsAirplaneLead)
         takeFirst(SearchThreeTwoLine());
     if (lowest.size() != kFour)
-        takeFirst(SearchSameCard(kNoBound, kFour));
+        takeFirst(SearchSameCard(kNoCard, kFour));
     if (hasRocket())
         sets.push_back({kBigJoker, kSmallJoker});
     return sets;
@@ -133,7 +132,7 @@ tagSearchCardResult HintSearch::answersOfType(CardSpan turn, CardType type) cons
 
 tagSearchCardResult HintSearch::SearchSameCard(Card reference, size_t sameCount) const
 {
-    const int bound = reference == kNoBound ? 0 : GetCardLogicValue(reference);
+    const int bound = reference == kNoCard ? 0 : GetCardLogicValue(reference);
     tagSearchCardResult sets;
     for (const CardSpan group : cheapestGroups(m_blocks, sameCount))
         if (GetCardLogicValue(group[0]) > bound)
@@ -160,7 +159,7 @@ tagSearchCardResult HintSearch::SearchTakeCardType(Card reference, size_t sameCo
 tagSearchCardResult HintSearch::SearchLineCardType(Card reference, size_t blockCount, int lineLength) const
 {
     const int shortest = lineLength == kAnyLength ? shortestLine(blockCount) : lineLength;
-    const int lowest = reference == kNoBound ? kLowestRank : GetCardLogicValue(reference) + 2 - shortest;
+    const int lowest = reference == kNoCard ? kLowestRank : GetCardLogicValue(reference) + 2 - shortest;
     const auto holds = [&](int rank) { return rank <= kAceRank && m_byRank[rank].size() >= blockCount; };
 
     tagSearchCardResult sets;
@@ -180,7 +179,7 @@ tagSearchCardResult HintSearch::SearchThreeTwoLine() const
 {
     tagSearchCardResult withPairs;
     tagSearchCardResult withSingles;
-    for (Cards& line : SearchLineCardType(kNoBound, kTriple, kAnyLength)) {
+    for (Cards& line : SearchLineCardType(kNoCard, kTriple, kAnyLength)) {
         if (!shortenForWings(line, 1))
             continue;
         append(withSingles.emplace_back(line), CardSpan(handWithout(line)).last(line.size() / kTriple));
