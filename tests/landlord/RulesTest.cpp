@@ -19,14 +19,36 @@ std::string hints(std::string_view hand, std::string_view turn, RuleSet rules = 
 TEST(LandlordRules, TypesOfSets)
 {
     using enum CardType;
-    const std::pair<const char*, CardType> cases[] = {
-        {"", Invalid}, {"7", Single}, {"22", Pair}, {"23", Invalid}, {"wW", Rocket}, {"999", Triple},
-        {"34567", Straight}, {"TJQKA", Straight}, {"JQKA2", Invalid}, {"3456", Invalid}, {"345677", Invalid},
-        {"334455", PairStraight}, {"3344", Invalid}, {"KKAA22", Invalid}, {"333444", TripleStraight},
-        {"AAA222", Invalid}, {"333555 78", Invalid}, {"3334", TriplesWithSingles}, {"33344", TriplesWithPairs},
-        {"33345", Invalid}, {"333444 56", TriplesWithSingles}, {"333444 55", TriplesWithSingles},
-        {"333444 5566", TriplesWithPairs}, {"333444 5567", Invalid}, {"4444", Bomb}, {"4444 56", FourWithTwo},
-        {"4444 55", FourWithTwo}, {"4444 wW", FourWithTwo}, {"4444 5", Invalid}, {"4444 5555", Invalid}};
+    const std::pair<const char*, CardType> cases[] = {{"", Invalid},
+                                                      {"7", Single},
+                                                      {"22", Pair},
+                                                      {"23", Invalid},
+                                                      {"wW", Rocket},
+                                                      {"999", Triple},
+                                                      {"34567", Straight},
+                                                      {"TJQKA", Straight},
+                                                      {"JQKA2", Invalid},
+                                                      {"3456", Invalid},
+                                                      {"345677", Invalid},
+                                                      {"334455", PairStraight},
+                                                      {"3344", Invalid},
+                                                      {"KKAA22", Invalid},
+                                                      {"333444", TripleStraight},
+                                                      {"AAA222", Invalid},
+                                                      {"333555 78", Invalid},
+                                                      {"3334", TriplesWithSingles},
+                                                      {"33344", TriplesWithPairs},
+                                                      {"33345", Invalid},
+                                                      {"333444 56", TriplesWithSingles},
+                                                      {"333444 55", TriplesWithSingles},
+                                                      {"333444 5566", TriplesWithPairs},
+                                                      {"333444 5567", Invalid},
+                                                      {"4444", Bomb},
+                                                      {"4444 56", FourWithTwo},
+                                                      {"4444 55", FourWithTwo},
+                                                      {"4444 wW", FourWithTwo},
+                                                      {"4444 5", Invalid},
+                                                      {"4444 5555", Invalid}};
     for (const auto& [text, type] : cases)
         for (const RuleSet rules : {kClassicRules, kVariantRules})
             EXPECT_EQ(GetCardType(cards(text), rules), type) << text;
@@ -48,10 +70,11 @@ TEST(LandlordRules, BytesThatAreNoCardsMakeNoSetAndNoHint)
 TEST(LandlordRules, WhatBeatsWhat)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"AA", "22", true}, {"22", "AA", false}, {"w", "W", true}, {"9", "9", false}, {"333", "44", false},
-        {"456789", "56789", false}, {"9TJQK", "TJQKA", true}, {"3332", "4443", true}, {"4443", "3332", false},
-        {"3333 A2", "4444 35", true}, {"TJQKA", "3333", true}, {"4444", "3333", false}, {"4444", "5555", true},
-        {"3333", "2222 45", false}, {"2222", "wW", true}, {"wW", "2222", false}, {"3", "45", false}};
+        {"AA", "22", true},      {"22", "AA", false},          {"w", "W", true},         {"9", "9", false},
+        {"333", "44", false},    {"456789", "56789", false},   {"9TJQK", "TJQKA", true}, {"3332", "4443", true},
+        {"4443", "3332", false}, {"3333 A2", "4444 35", true}, {"TJQKA", "3333", true},  {"4444", "3333", false},
+        {"4444", "5555", true},  {"3333", "2222 45", false},   {"2222", "wW", true},     {"wW", "2222", false},
+        {"3", "45", false}};
     for (const auto& [first, next, beats] : cases)
         EXPECT_EQ(CompareCard(cards(first), cards(next), kClassicRules), beats) << first << " < " << next;
 }
@@ -76,8 +99,8 @@ TEST(LandlordRules, BonusOfTheBottomCards)
     using enum BackCardType;
     const std::pair<Cards, BackCardType> cases[] = {
         {{0x05, 0x06, 0x07}, StraightFlush}, {{0x05, 0x16, 0x07}, Straight}, {{0x15, 0x19, 0x11}, Flush},
-        {{0x0C, 0x1D, 0x01}, None}, {cards("w35"), OneJoker}, {cards("W33"), None}, {cards("wW3"), BothJokers},
-        {cards("888"), Triple}, {cards("889"), None}};
+        {{0x0C, 0x1D, 0x01}, None},          {cards("w35"), OneJoker},       {cards("W33"), None},
+        {cards("wW3"), BothJokers},          {cards("888"), Triple},         {cards("889"), None}};
     for (const auto& [bottom, type] : cases)
         EXPECT_EQ(GetBackCardType(bottom), type) << ranks(bottom);
 }
