@@ -11,6 +11,7 @@ add_library(client_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(client_headers PRIVATE ${standard_headers})
 add_library(test_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(test_headers PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 # gamehall_layer(<name> [NO_RECURSE] [USES <library>...])
 # Compiles the sources below the current folder into libgamehall.so.

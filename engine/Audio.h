@@ -22,7 +22,11 @@ public:
         bool found = false;
     };
 
+    enum class Output { None, Device };
+
+    /// Uses the sound device unless the runtime is headless.
     Audio();
+    explicit Audio(Output output);
     ~Audio();
 
     void playMusic(const std::string& file, bool loop = true);

@@ -19,7 +19,7 @@ public:
     explicit Sprite(Image pixels);
 
     void setPicture(const std::string& picture);
-    void setFrame(SpriteFrame frame);
+    virtual void setFrame(SpriteFrame frame);
     /// Shows another rectangle of the same texture.
     void setTextureRect(const Rect& area);
     const SpriteFrame& frame() const { return m_frame; }
