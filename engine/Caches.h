@@ -45,6 +45,7 @@ public:
     bool addSheet(const std::string& plist, const std::string& picture = {});
     void removeSheet(const std::string& plist);
     void add(const std::string& name, SpriteFrame frame);
+    void remove(const std::string& name) { m_frames.erase(name); }
 
     /// An empty frame when there is none; logs nothing.
     SpriteFrame find(const std::string& name) const;

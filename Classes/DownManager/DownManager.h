@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Token.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class CurlDown;
+
+/// What is known of a game's package on this device.
+struct DownLoadInfo {
+    enum class State : uint32_t { None = 0, Downloading = 1, Installed = 2 };
+
+    uint32_t kind = 0;
+    State state = State::None;
+    /// At most 11 bytes.
+    std::string version;
+
+    /// The record that the key-value store holds for a game.
+    static std::optional<DownLoadInfo> load(int kind);
+    void save() const;
+};
+
+/// Downloads and unpacks game packages, one at a time on a thread of its own. Everything public belongs to the engine
+/// thread. Progress is posted as qvNd_Download_Update.
+class DownManager {
+public:
+    static DownManager& getInstance();
+    DownManager();
+    ~DownManager();
+
+    /// Whether nothing has to be downloaded. Blocks for the version service, whose failure means "up to date".
+    bool getDownInfo(int kind);
+    /// Asks the version service for a game's newest version, and blocks for up to 5 seconds.
+    bool getResourceVersion(int kind);
+    /// Queues a package unless the same URL is still waiting. A URL without a scheme is relative to the web host.
+    bool createTaskforDown(const std::string& url, const std::filesystem::path& folder, int kind);
+    /// Records a game as installed in that version.
+    void setDownInfo(int kind, const std::string& version);
+
+    /// Each is told the game kind. After `downloadFinished` comes either `unpacked` or `unpackFailed`.
+    engine::Slot<int> downloadFinished;
+    engine::Slot<int> downloadFailed;
+    engine::Slot<int> unpacked;
+    engine::Slot<int> unpackFailed;
+
+private:
+    struct Task {
+        std::shared_ptr<CurlDown> download;
+        std::filesystem::path folder;
+        int kind = -1;
+        std::string version;
+    };
+
+    enum class Outcome { Downloaded, DownloadFailed, Unpacked, UnpackFailed };
+
+    void update(float seconds);
+    void startNextTask();
+    void handle(Outcome outcome, const Task& task);
+
+    // The worker's side
+    void work(CurlDown& download);
+    void unpack(const std::filesystem::path& package);
+    void report(Outcome outcome);
+
+    std::map<int, std::string> m_newestVersions;
+    std::deque<Task> m_queue;
+    std::optional<Task> m_current;
+    float m_restSeconds = 0;
+    engine::Token m_update;
+
+    std::mutex m_mutex;
+    double m_percent = 0;
+    std::deque<Outcome> m_outcomes;
+
+    std::jthread m_worker;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Label.h"
+
+// Ways to keep a label within a width.
+
+/// Scales a label of any kind down to that width when it is wider, and otherwise leaves it alone.
+void Labellengthdeal(engine::Node& label, float maxWidth);
+
+/// Cuts a label that is wider and puts a ".." label with that tag behind it in its parent; undoes both when it fits.
+void Labellengthaddpoint(engine::Label& label, float maxWidth, int tailTag = 1000);

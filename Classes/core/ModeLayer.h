@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Node.h"
+
+enum class ModeType {
+    /// A spinner.
+    Wait,
+    /// A spinner with a text, and with a close button if it is closable.
+    WaitText,
+    /// A title and a text with OK.
+    Message,
+    /// A title and a text with OK and cancel.
+    Question,
+    /// A text that closes itself.
+    Reminder,
+    /// No pop-up: tells HallDataMgr::AddpopLayer to close the current one.
+    Close,
+};
+
+/// The modal pop-up. It covers the screen and takes every touch. Show it with HallDataMgr::AddpopLayer.
+class ModeLayer : public engine::Layer {
+public:
+    static constexpr int kTagEnsure = 0;
+    static constexpr int kTagCancel = 1;
+    static constexpr int kTagClose = 2;
+
+    ModeLayer(std::string title, std::string text, ModeType type, bool closable = false);
+    static std::shared_ptr<ModeLayer> createBytype(std::string title, std::string text, ModeType type,
+                                                   bool closable = false);
+
+    /// A button's callback runs after the pop-up has removed itself. Any other removal runs neither.
+    void setEnsureCallback(std::function<void()> callback) { m_ensure = std::move(callback); }
+    void setCancelCallback(std::function<void()> callback) { m_cancel = std::move(callback); }
+
+    ModeType type() const { return m_type; }
+    const std::string& title() const { return m_title; }
+    const std::string& text() const { return m_text; }
+
+private:
+    void buildWaitText(engine::Vec2 center);
+    void buildDialog(engine::Vec2 center);
+    void buildReminder(engine::Vec2 center);
+    void addButton(engine::Node& frame, const char* picture, int tag, engine::Vec2 position);
+    void touchEvent(int tag);
+
+    std::string m_title;
+    std::string m_text;
+    ModeType m_type;
+    bool m_closable;
+    std::function<void()> m_ensure;
+    std::function<void()> m_cancel;
+};

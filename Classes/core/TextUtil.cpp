@@ -1,0 +1,130 @@
+#include "core/TextUtil.h"
+
+#include "core/Utf.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWideCharacterBytes = 3;
+
+/// A lead byte of size 0 makes one character with the continuation bytes behind it, so that no cut splits an emoji.
+std::vector<std::string_view> splitByLeadByte(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    while (!text.empty()) {
+        size_t size = getUnicodeSize(uint8_t(text.front()));
+        if (size == 0) {
+            size = 1;
+            while (size < text.size() && (text[size] & 0xC0) == 0x80)
+                ++size;
+        }
+        characters.push_back(text.substr(0, size));
+        text.remove_prefix(characters.back().size());
+    }
+    return characters;
+}
+
+struct InputWalk {
+    int characters = 0;
+    int bytes = 0;
+};
+
+InputWalk walkInput(std::string_view text)
+{
+    if (text.empty())
+        std::puts("str is not string");
+    InputWalk walk;
+    for (; size_t(walk.bytes) < text.size(); ++walk.characters)
+        walk.bytes += uint8_t(text[walk.bytes]) < 0x80 ? 1 : kWideCharacterBytes;
+    return walk;
+}
+
+bool isEmoji(char32_t codePoint)
+{
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x2100, 0x27FF}, {0x2934, 0x2935}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C},
+        {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3299}, {0x1D000, 0x1F77F}};
+    return std::ranges::any_of(
+        kRanges, [=](const auto& range) { return range.first <= codePoint && codePoint <= range.second; });
+}
+
+} // namespace
+
+int getUnicodeSize(uint8_t lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC0 || lead >= 0xF0)
+        return 0;
+    return lead < 0xE0 ? 2 : 3;
+}
+
+int getStringLength(std::string_view text)
+{
+    return int(splitByLeadByte(text).size());
+}
+
+int getTextWidth(std::string_view text, int fontSize)
+{
+    int width = 0;
+    for (const auto character : splitByLeadByte(text))
+        width += character.size() == 1 ? fontSize / 2 : fontSize;
+    return width;
+}
+
+std::string getStringByWidth(std::string_view text, int fontSize, int width, bool ellipsis, char fill)
+{
+    constexpr int kRoomForFill = 3;
+    std::string head;
+    int used = 0;
+    for (const auto character : splitByLeadByte(text)) {
+        const bool narrow = character.size() == 1;
+        used += narrow ? fontSize / 5 * 3 : fontSize;
+        if (used > width) {
+            if (!ellipsis)
+                return head;
+            return getStringByWidth(head, fontSize, narrow ? width : width - kRoomForFill, false) + fill + fill;
+        }
+        head += character;
+    }
+    return head;
+}
+
+int strLength(std::string_view text)
+{
+    return walkInput(text).characters;
+}
+
+int getTheoryStrLength(std::string_view text)
+{
+    return walkInput(text).bytes;
+}
+
+bool isEmojiCharacter(uint8_t byte)
+{
+    return byte >= 0x80 || (byte > 0 && byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r');
+}
+
+bool isEmojiString(std::string_view text)
+{
+    return UTF8Str_To_UTF16Str_BYTE(text) > 0 && std::ranges::any_of(engine::toUtf32(text), isEmoji);
+}
+
+std::string URLEncode(std::string_view text)
+{
+    constexpr std::string_view kKept = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._*";
+    std::string encoded;
+    for (const char byte : text) {
+        if (kKept.find(byte) != kKept.npos)
+            encoded += byte;
+        else if (byte == ' ')
+            encoded += '+';
+        else
+            encoded += engine::format("%%%02X", uint8_t(byte));
+    }
+    return encoded;
+}

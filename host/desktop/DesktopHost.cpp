@@ -1,0 +1,75 @@
+#include "host/desktop/DesktopHost.h"
+
+#include "engine/Director.h"
+#include "engine/Store.h"
+#include "engine/Text.h"
+#include "host/Replies.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+
+#include <random>
+
+namespace host {
+
+namespace {
+
+constexpr char kInstallationKey[] = "installation_id";
+constexpr uint8_t kChannelLogonMethod = 1;
+
+} // namespace
+
+DesktopHost::DesktopHost(std::string account, std::string password)
+    : m_account(std::move(account)), m_password(std::move(password))
+{
+}
+
+std::string DesktopHost::clientVersion()
+{
+    return "1.0";
+}
+
+std::string DesktopHost::getMachineID()
+{
+    std::string id = engine::store().getString(kInstallationKey);
+    if (id.empty()) {
+        // It is all that proves a channel account, so it does not come from the engine's seeded generator.
+        std::random_device entropy;
+        id = engine::format("%08x%08x%08x", entropy(), entropy(), entropy());
+        engine::store().setString(kInstallationKey, id);
+    }
+    return id;
+}
+
+std::string DesktopHost::getLocalHostIp()
+{
+    ifaddrs* first = nullptr;
+    getifaddrs(&first);
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        if (getnameinfo(entry->ifa_addr, sizeof(sockaddr_in), text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+            return text;
+    }
+    return "127.0.0.1";
+}
+
+void DesktopHost::thirdLogin()
+{
+    if (!m_account.empty())
+        return post(&Replies::Login, Credentials{m_account, m_password, m_account});
+    const std::string id = getMachineID();
+    post(&Replies::thirdLoginSuccess, Identity{.account = "pc" + id, .nickName = "玩家" + id.substr(0, 4)},
+         kChannelLogonMethod);
+}
+
+void DesktopHost::exitToOs()
+{
+    post(&Replies::askPlayer, std::string("确定要退出游戏吗？"), [] { engine::director().end(); });
+}
+
+} // namespace host
