@@ -8,6 +8,10 @@ namespace engine {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+/// Rounded up, so that sixty frames are never less than a second.
+constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / kFramesPerSecond + 1);
+/// Durations come as floats, which miss a whole number of frames by less than this.
+constexpr double kTimeTolerance = 1e-4;
 
 /// Wall and steady time, for any thread. In a headless runtime it moves only with stepped frames and `advance`.
 class Clock {

@@ -82,23 +82,31 @@ class Signal {
 public:
     Token connect(std::function<void(Args...)> listener)
     {
-        std::erase_if(m_slots, [](const auto& slot) { return !*slot; });
-        return m_slots.emplace_back(std::make_shared<Slot<Args...>>())->set(std::move(listener));
+        // A call in progress keeps walking the list that it began with.
+        auto slots = std::make_shared<Slots>();
+        std::copy_if(m_slots->begin(), m_slots->end(), std::back_inserter(*slots), isLive);
+        Token token = slots->emplace_back(std::make_shared<Slot<Args...>>())->set(std::move(listener));
+        m_slots = std::move(slots);
+        return token;
     }
 
     void operator()(Args... args) const
     {
-        for (const auto& slot : std::vector(m_slots))
+        const auto slots = m_slots;
+        for (const auto& slot : *slots)
             (*slot)(args...);
     }
 
     size_t size() const
     {
-        return std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) { return bool(*slot); });
+        return std::count_if(m_slots->begin(), m_slots->end(), isLive);
     }
 
 private:
-    std::vector<std::shared_ptr<Slot<Args...>>> m_slots;
+    using Slots = std::vector<std::shared_ptr<Slot<Args...>>>;
+    static bool isLive(const typename Slots::value_type& slot) { return bool(*slot); }
+
+    std::shared_ptr<const Slots> m_slots = std::make_shared<Slots>();
 };
 
 /// Makes callbacks that do nothing once their owner, which holds this as a member, is gone.

@@ -1,0 +1,144 @@
+#include "engine/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string asFolder(const fs::path& path)
+{
+    return (path / "").lexically_normal().string();
+}
+
+std::string absoluteFolder(const std::string& path, const fs::path& fallback)
+{
+    return asFolder(fs::absolute(path.empty() ? fallback : fs::path(path)));
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+} // namespace
+
+Files::Files()
+    : m_writablePath(absoluteFolder(runtimeOptions().writablePath, libraryDirectory() + "Writable")),
+      m_resourceRoot(absoluteFolder(runtimeOptions().resourceRoot, libraryDirectory() + "Resources"))
+{
+    std::error_code ignored;
+    fs::create_directories(m_writablePath, ignored);
+}
+
+void Files::addSearchPath(const std::string& path, bool front)
+{
+    const std::string folder = asFolder(path);
+    const std::lock_guard lock(m_mutex);
+    if (front) {
+        std::erase(m_searchPaths, folder);
+        m_searchPaths.insert(m_searchPaths.begin(), folder);
+    } else if (std::ranges::find(m_searchPaths, folder) == m_searchPaths.end()) {
+        m_searchPaths.push_back(folder);
+    }
+}
+
+void Files::removeSearchPath(const std::string& path)
+{
+    const std::lock_guard lock(m_mutex);
+    std::erase(m_searchPaths, asFolder(path));
+}
+
+std::vector<std::string> Files::searchPaths() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_searchPaths;
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> folders;
+    for (const auto& path : paths) {
+        if (std::string folder = asFolder(path); std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    const std::lock_guard lock(m_mutex);
+    m_searchPaths = std::move(folders);
+}
+
+std::string Files::resolve(const std::string& name) const
+{
+    std::string found;
+    const auto tryPath = [&found](const std::string& path) {
+        if (isFile(path))
+            found = fs::path(path).lexically_normal().string();
+        return !found.empty();
+    };
+    const auto tryFolder = [&](const std::string& folder) {
+        if (folder.starts_with('/'))
+            return tryPath(folder + name);
+        return tryPath(m_writablePath + folder + name) || tryPath(m_resourceRoot + folder + name);
+    };
+
+    if (name.starts_with('/')) {
+        tryPath(name);
+    } else {
+        const std::lock_guard lock(m_mutex);
+        if (std::ranges::none_of(m_searchPaths, tryFolder))
+            tryFolder("");
+    }
+    return found;
+}
+
+std::optional<std::string> Files::read(const std::string& name) const
+{
+    std::ifstream file(resolve(name), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+Files& files()
+{
+    return service<Files>();
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view content)
+{
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return false;
+    bool saved = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    saved = ::close(descriptor) == 0 && saved && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!saved)
+        ::unlink(temporary.c_str());
+    return saved;
+}
+
+} // namespace engine
