@@ -130,18 +130,19 @@ template <class ActionAt>
 Action chain(double seconds, size_t count, ActionAt actionAt, Reverse reverse)
 {
     const auto start = [count, actionAt](Run& run) -> Step {
-        return [&run, count, actionAt, index = size_t(0), begun = 0.0, current = Step()](double time, bool last) mutable {
-            while (index < count && !isHalted(run)) {
-                const Action& action = actionAt(index);
-                if (!current)
-                    current = action.start(run);
-                if (!last && time + kTimeTolerance < begun + action.duration())
-                    return current(std::max(0.0, time - begun), false);
-                std::exchange(current, nullptr)(action.duration(), true);
-                begun += action.duration();
-                ++index;
-            }
-        };
+        return
+            [&run, count, actionAt, index = size_t(0), begun = 0.0, current = Step()](double time, bool last) mutable {
+                while (index < count && !isHalted(run)) {
+                    const Action& action = actionAt(index);
+                    if (!current)
+                        current = action.start(run);
+                    if (!last && time + kTimeTolerance < begun + action.duration())
+                        return current(std::max(0.0, time - begun), false);
+                    std::exchange(current, nullptr)(action.duration(), true);
+                    begun += action.duration();
+                    ++index;
+                }
+            };
     };
     return {seconds, start, std::move(reverse)};
 }
@@ -159,7 +160,9 @@ Action eased(Action action, std::function<float(float)> curve)
             step(last || seconds <= 0 ? seconds : seconds * curve(static_cast<float>(time / seconds)), last);
         };
     };
-    const auto reverse = [action, curve] { return eased(action.reversed(), [curve](float t) { return 1 - curve(1 - t); }); };
+    const auto reverse = [action, curve] {
+        return eased(action.reversed(), [curve](float t) { return 1 - curve(1 - t); });
+    };
     return {action.duration(), start, reverse};
 }
 
@@ -219,18 +222,30 @@ auto power(float rate)
 std::function<float(float)> curveOf(Ease curve)
 {
     switch (curve) {
-    case Ease::SineIn: return sineIn;
-    case Ease::SineOut: return out(sineIn);
-    case Ease::SineInOut: return inOut(sineIn);
-    case Ease::ExponentialIn: return exponentialIn;
-    case Ease::ExponentialOut: return out(exponentialIn);
-    case Ease::ExponentialInOut: return inOut(exponentialIn);
-    case Ease::BackIn: return backIn;
-    case Ease::BackOut: return out(backIn);
-    case Ease::BackInOut: return inOut(backIn);
-    case Ease::BounceIn: return bounceIn;
-    case Ease::BounceOut: return out(bounceIn);
-    case Ease::ElasticOut: break;
+    case Ease::SineIn:
+        return sineIn;
+    case Ease::SineOut:
+        return out(sineIn);
+    case Ease::SineInOut:
+        return inOut(sineIn);
+    case Ease::ExponentialIn:
+        return exponentialIn;
+    case Ease::ExponentialOut:
+        return out(exponentialIn);
+    case Ease::ExponentialInOut:
+        return inOut(exponentialIn);
+    case Ease::BackIn:
+        return backIn;
+    case Ease::BackOut:
+        return out(backIn);
+    case Ease::BackInOut:
+        return inOut(backIn);
+    case Ease::BounceIn:
+        return bounceIn;
+    case Ease::BounceOut:
+        return out(bounceIn);
+    case Ease::ElasticOut:
+        break;
     }
     return out(elasticIn);
 }
@@ -246,7 +261,8 @@ Action moveTo(float seconds, Vec2 position)
 
 Action moveBy(float seconds, Vec2 offset)
 {
-    return moveAlong(seconds, [offset](float t) { return offset * t; }, [=] { return moveBy(seconds, -offset); });
+    return moveAlong(
+        seconds, [offset](float t) { return offset * t; }, [=] { return moveBy(seconds, -offset); });
 }
 
 Action place(Vec2 position)
@@ -257,27 +273,32 @@ Action place(Vec2 position)
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end)
 {
     return progressive(seconds, [=](Node& node) {
-        return [=, &node, from = node.position()](float t) { node.setPosition(bezier(from, control1, control2, end, t)); };
+        return
+            [=, &node, from = node.position()](float t) { node.setPosition(bezier(from, control1, control2, end, t)); };
     });
 }
 
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end)
 {
-    return moveAlong(seconds, [=](float t) { return bezier({}, control1, control2, end, t); },
-                     [=] { return bezierBy(seconds, control2 - end, control1 - end, -end); });
+    return moveAlong(
+        seconds, [=](float t) { return bezier({}, control1, control2, end, t); },
+        [=] { return bezierBy(seconds, control2 - end, control1 - end, -end); });
 }
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps)
 {
     return progressive(seconds, [=](Node& node) {
-        return [=, &node, from = node.position()](float t) { node.setPosition(mix(from, position, t) + hop(height, jumps, t)); };
+        return [=, &node, from = node.position()](float t) {
+            node.setPosition(mix(from, position, t) + hop(height, jumps, t));
+        };
     });
 }
 
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps)
 {
-    return moveAlong(seconds, [=](float t) { return offset * t + hop(height, jumps, t); },
-                     [=] { return jumpBy(seconds, -offset, height, jumps); });
+    return moveAlong(
+        seconds, [=](float t) { return offset * t + hop(height, jumps, t); },
+        [=] { return jumpBy(seconds, -offset, height, jumps); });
 }
 
 Action scaleTo(float seconds, float scale)
@@ -435,8 +456,11 @@ Action sequence(std::vector<Action> actions)
     for (const Action& action : actions)
         seconds += action.duration();
     const auto list = std::make_shared<const std::vector<Action>>(std::move(actions));
-    return chain(seconds, list->size(), [list](size_t index) -> const Action& { return (*list)[index]; },
-                 [list] { return sequence(eachReversed({list->rbegin(), list->rend()})); });
+    return chain(
+        seconds, list->size(), [list](size_t index) -> const Action& { return (*list)[index]; },
+        [list] {
+            return sequence(eachReversed({list->rbegin(), list->rend()}));
+        });
 }
 
 Action spawn(std::vector<Action> actions)
@@ -466,16 +490,18 @@ Action repeat(Action action, int times)
 {
     if (times <= 0)
         return {};
-    return chain(action.duration() * times, times, [action](size_t) -> const Action& { return action; },
-                 [=] { return repeat(action.reversed(), times); });
+    return chain(
+        action.duration() * times, times, [action](size_t) -> const Action& { return action; },
+        [=] { return repeat(action.reversed(), times); });
 }
 
 Action forever(Action action)
 {
     // A round lasts at least a frame, or one frame would hold endlessly many.
     const Action round = action.duration() < kFrameSeconds ? spawn(action, delay(kFrameSeconds)) : action;
-    return chain(std::numeric_limits<double>::infinity(), std::numeric_limits<size_t>::max(),
-                 [round](size_t) -> const Action& { return round; }, [action] { return forever(action.reversed()); });
+    return chain(
+        std::numeric_limits<double>::infinity(), std::numeric_limits<size_t>::max(),
+        [round](size_t) -> const Action& { return round; }, [action] { return forever(action.reversed()); });
 }
 
 Action ease(Ease curve, Action action)

@@ -41,7 +41,8 @@ std::optional<Rect> parseRect(const char* text)
 
 bool liesInside(const Rect& rect, Size size)
 {
-    return rect.x >= 0 && rect.y >= 0 && !rect.size().empty() && rect.maxX() <= size.width && rect.maxY() <= size.height;
+    return rect.x >= 0 && rect.y >= 0 && !rect.size().empty() && rect.maxX() <= size.width &&
+           rect.maxY() <= size.height;
 }
 
 std::string sheetPicture(const std::string& plistPath, pugi::xml_node top)
@@ -115,7 +116,8 @@ Token TextureCache::loadAsync(const std::string& name, std::function<void(std::s
     return token;
 }
 
-std::shared_ptr<const Texture> TextureCache::adopt(const std::string& name, const std::string& path, std::optional<Image> image)
+std::shared_ptr<const Texture> TextureCache::adopt(const std::string& name, const std::string& path,
+                                                   std::optional<Image> image)
 {
     if (image)
         return m_textures[path] = std::make_shared<Texture>(std::move(*image));

@@ -11,10 +11,14 @@ namespace {
 Vec2 slideOrigin(Transition::Kind kind)
 {
     switch (kind) {
-    case Transition::Kind::SlideInFromLeft: return {-1, 0};
-    case Transition::Kind::SlideInFromTop: return {0, 1};
-    case Transition::Kind::SlideInFromBottom: return {0, -1};
-    default: return {1, 0};
+    case Transition::Kind::SlideInFromLeft:
+        return {-1, 0};
+    case Transition::Kind::SlideInFromTop:
+        return {0, 1};
+    case Transition::Kind::SlideInFromBottom:
+        return {0, -1};
+    default:
+        return {1, 0};
     }
 }
 

@@ -37,7 +37,8 @@ size_t breakPoint(std::u32string_view text, size_t fitting)
     if (fitting >= text.size())
         return text.size();
     size_t end = fitting;
-    while (end > 0 && ((isWordCharacter(text[end]) && isWordCharacter(text[end - 1])) || kClosing.find(text[end]) != kClosing.npos))
+    while (end > 0 && ((isWordCharacter(text[end]) && isWordCharacter(text[end - 1])) ||
+                       kClosing.find(text[end]) != kClosing.npos))
         --end;
     return end > 0 ? end : std::max<size_t>(fitting, 1);
 }
@@ -52,7 +53,8 @@ std::vector<std::string> breakIntoLines(const std::string& text, int size, bool 
         std::u32string_view rest(paragraph.begin(), paragraph.end());
         do {
             const auto head = rest.substr(0, kLongestLine);
-            const size_t end = width > 0 ? breakPoint(head, service<Fonts>().fitting(toUtf8(head), size, bold, width)) : head.size();
+            const size_t end =
+                width > 0 ? breakPoint(head, service<Fonts>().fitting(toUtf8(head), size, bold, width)) : head.size();
             lines.push_back(toUtf8(head.substr(0, end)));
             rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
         } while (width > 0 && !rest.empty());
@@ -135,7 +137,8 @@ void Label::layOut()
     const float lineHeight = lineHeightOf(m_fontSize);
     auto texts = breakIntoLines(m_text, pixelSize(m_fontSize), m_bold, m_dimensions.width);
     if (m_dimensions.height > 0)
-        texts.resize(std::min(texts.size(), std::max<size_t>(1, std::lround(m_dimensions.height / lineHeight - 0.25f))));
+        texts.resize(
+            std::min(texts.size(), std::max<size_t>(1, std::lround(m_dimensions.height / lineHeight - 0.25f))));
 
     m_lines.clear();
     m_rasterSize = 0;
@@ -215,7 +218,8 @@ void AtlasLabel::draw(Renderer& renderer, const Transform& transform, Color colo
         if (index < 0 || index >= columns * rows)
             continue;
         const Vec2 offset{index % columns * m_cell.width, index / columns * m_cell.height};
-        renderer.drawQuad(*m_strip.texture, {m_strip.rect.origin() + offset, m_cell}, {{i * m_cell.width, 0}, m_cell}, transform, {color});
+        renderer.drawQuad(*m_strip.texture, {m_strip.rect.origin() + offset, m_cell}, {{i * m_cell.width, 0}, m_cell},
+                          transform, {color});
     }
 }
 

@@ -14,7 +14,8 @@ std::atomic<size_t> liveNodes{0};
 
 class RunningAction : public Task {
 public:
-    RunningAction(Node& node, Action action, int actionTag) : tag(actionTag), m_action(std::move(action)), m_run{node, ended}
+    RunningAction(Node& node, Action action, int actionTag)
+        : tag(actionTag), m_action(std::move(action)), m_run{node, ended}
     {
         owner = &node;
     }
@@ -179,7 +180,8 @@ void Node::removeChildByName(std::string_view name)
 const std::vector<std::shared_ptr<Node>>& Node::children() const
 {
     if (std::exchange(m_childrenUnsorted, false))
-        std::ranges::sort(m_children, {}, [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
+        std::ranges::sort(m_children, {},
+                          [](const auto& child) { return std::pair(child->m_zOrder, child->m_arrival); });
     return m_children;
 }
 

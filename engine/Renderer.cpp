@@ -18,7 +18,8 @@ namespace {
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination)
 {
-    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 SDL_BlendMode over()
@@ -34,7 +35,8 @@ Color premultiplied(Color color)
 Color straight(Color color)
 {
     const auto restore = [&](int value) { return static_cast<uint8_t>(std::min(255, value * 255 / color.a)); };
-    return color.a == 0 || color.a == 255 ? color : Color{restore(color.r), restore(color.g), restore(color.b), color.a};
+    return color.a == 0 || color.a == 255 ? color
+                                          : Color{restore(color.r), restore(color.g), restore(color.b), color.a};
 }
 
 SDL_Color inkOf(Paint paint)
@@ -68,7 +70,8 @@ public:
     Surface(std::shared_ptr<SDL_Renderer> device, Size pixels, SDL_TextureAccess access)
         : size(pixels), m_device(std::move(device)),
           m_handle(SDL_CreateTexture(m_device.get(), SDL_PIXELFORMAT_RGBA32, access, static_cast<int>(pixels.width),
-                                     static_cast<int>(pixels.height)), SDL_DestroyTexture)
+                                     static_cast<int>(pixels.height)),
+                   SDL_DestroyTexture)
     {
         if (!m_handle)
             logWarning(std::string("cannot make a texture: ") + SDL_GetError());
@@ -148,7 +151,8 @@ struct Renderer::State {
             const Rect around(std::floor(corner.position.x), std::floor(corner.position.y), 1, 1);
             const Rect box = measured->value_or(around);
             const Vec2 low{std::min(box.x, around.x), std::min(box.y, around.y)};
-            *measured = Rect(low.x, low.y, std::max(box.maxX(), around.maxX()) - low.x, std::max(box.maxY(), around.maxY()) - low.y);
+            *measured = Rect(low.x, low.y, std::max(box.maxX(), around.maxX()) - low.x,
+                             std::max(box.maxY(), around.maxY()) - low.y);
         }
     }
 
@@ -200,7 +204,8 @@ struct Renderer::State {
         return layer;
     }
 
-    void drawPicture(Surface* surface, Size pixels, const Rect& frame, Color background, const std::function<void()>& content)
+    void drawPicture(Surface* surface, Size pixels, const Rect& frame, Color background,
+                     const std::function<void()>& content)
     {
         drawInto(surface);
         targetSize = pixels;
@@ -229,7 +234,8 @@ Surface& Renderer::surfaceOf(const Texture& texture, bool grey)
     return *surface;
 }
 
-void Renderer::drawQuad(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform, Paint paint)
+void Renderer::drawQuad(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
+                        Paint paint)
 {
     if (!transform.apply(target).intersects(m_state->clip))
         return;
@@ -237,7 +243,8 @@ void Renderer::drawQuad(const Texture& texture, const Rect& source, const Rect& 
     const Size bounds = texture.size();
     const Vec2 from{std::clamp(source.x, 0.0f, bounds.width), std::clamp(source.y, 0.0f, bounds.height)};
     const Vec2 to{std::clamp(source.maxX(), 0.0f, bounds.width), std::clamp(source.maxY(), 0.0f, bounds.height)};
-    m_state->addQuad(surfaceOf(texture, paint.grey), {from.x, from.y, to.x - from.x, to.y - from.y}, target, transform, inkOf(paint));
+    m_state->addQuad(surfaceOf(texture, paint.grey), {from.x, from.y, to.x - from.x, to.y - from.y}, target, transform,
+                     inkOf(paint));
 }
 
 void Renderer::fillRect(const Rect& target, const Transform& transform, Color color)
@@ -245,13 +252,15 @@ void Renderer::fillRect(const Rect& target, const Transform& transform, Color co
     m_state->addQuad(m_state->white, {0, 0, 1, 1}, target, transform, inkOf({color}));
 }
 
-void Renderer::drawTriangle(const Texture* texture, std::span<const Vertex, 3> corners, const Transform& transform, Paint paint)
+void Renderer::drawTriangle(const Texture* texture, std::span<const Vertex, 3> corners, const Transform& transform,
+                            Paint paint)
 {
     Surface& surface = texture ? surfaceOf(*texture, paint.grey) : m_state->white;
     std::array<SDL_Vertex, 3> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](const Vertex& corner) {
         const Vec2 pixel = transform.apply(corner.position);
-        return SDL_Vertex{{pixel.x, pixel.y}, inkOf(paint),
+        return SDL_Vertex{{pixel.x, pixel.y},
+                          inkOf(paint),
                           {std::clamp(corner.texel.x / surface.size.width, 0.0f, 1.0f),
                            std::clamp(corner.texel.y / surface.size.height, 0.0f, 1.0f)}};
     });

@@ -30,7 +30,8 @@ Vec2 toWorld(int x, int y)
     SDL_GetWindowSize(service<Window>().handle(), &width, &height);
     const Rect frame = Window::frameIn({std::max(width, 1), std::max(height, 1)});
     const Rect world = director().visibleRect();
-    return {world.x + (x - frame.x) / frame.width * world.width, world.maxY() - (y - frame.y) / frame.height * world.height};
+    return {world.x + (x - frame.x) / frame.width * world.width,
+            world.maxY() - (y - frame.y) / frame.height * world.height};
 }
 
 void handleKey(const SDL_KeyboardEvent& key)

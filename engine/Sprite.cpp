@@ -71,7 +71,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& transform, Color color
     if (!frame() || size() == whole.size())
         return Sprite::draw(renderer, transform, color);
 
-    const Insets insets = m_insets.value_or(Insets{whole.width / 3, whole.height / 3, whole.width / 3, whole.height / 3});
+    const Insets insets =
+        m_insets.value_or(Insets{whole.width / 3, whole.height / 3, whole.width / 3, whole.height / 3});
     const auto u = sliceEdges(whole.width, insets.left, insets.right);
     const auto v = sliceEdges(whole.height, insets.top, insets.bottom);
     const auto x = sliceEdges(size().width, insets.left, insets.right);
@@ -103,10 +104,18 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& transform, Color c
     case Direction::Clockwise:
     case Direction::CounterClockwise:
         return drawSweep(renderer, transform, color);
-    case Direction::LeftToRight: shown = {0, 0, share, 1}; break;
-    case Direction::RightToLeft: shown = {1 - share, 0, share, 1}; break;
-    case Direction::BottomToTop: shown = {0, 0, 1, share}; break;
-    case Direction::TopToBottom: shown = {0, 1 - share, 1, share}; break;
+    case Direction::LeftToRight:
+        shown = {0, 0, share, 1};
+        break;
+    case Direction::RightToLeft:
+        shown = {1 - share, 0, share, 1};
+        break;
+    case Direction::BottomToTop:
+        shown = {0, 0, 1, share};
+        break;
+    case Direction::TopToBottom:
+        shown = {0, 1 - share, 1, share};
+        break;
     }
     const Rect& whole = frame().rect;
     const Rect source = Transform{whole.width, 0, 0, -whole.height, whole.x, whole.maxY()}.apply(shown);

@@ -97,10 +97,7 @@ public:
             (*slot)(args...);
     }
 
-    size_t size() const
-    {
-        return std::count_if(m_slots->begin(), m_slots->end(), isLive);
-    }
+    size_t size() const { return std::count_if(m_slots->begin(), m_slots->end(), isLive); }
 
 private:
     using Slots = std::vector<std::shared_ptr<Slot<Args...>>>;

@@ -27,7 +27,8 @@ std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options)
     // Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY works)");
+        throw std::runtime_error(
+            "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY works)");
 
     const Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -44,7 +45,8 @@ Window::Window() : m_window(openWindow(runtimeOptions()))
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 pacing = runtimeOptions().headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* device = SDL_CreateRenderer(handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
+    SDL_Renderer* device =
+        SDL_CreateRenderer(handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
     if (!device)
         fail("cannot draw with OpenGL");
     m_device = {device, [window = m_window](SDL_Renderer* closing) { SDL_DestroyRenderer(closing); }};
