@@ -18,6 +18,7 @@ enum class ModeType {
 };
 
 /// The modal pop-up. It covers the screen and takes every touch. Show it with HallDataMgr::AddpopLayer.
+/// Its buttons are named "pop_ensure", "pop_cancel" and "pop_close".
 class ModeLayer : public engine::Layer {
 public:
     static constexpr int kTagEnsure = 0;
