@@ -18,10 +18,10 @@ class Widget : public ClipRect {
 public:
     Widget();
 
-    /// For a completed tap.
-    void onClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    /// For a completed tap. Either handler makes the widget touch-enabled, unless that has been switched off.
+    void onClick(std::function<void()> handler);
     /// For every phase of a press; `Ended` comes before the click.
-    void onTouch(std::function<void(TouchPhase)> handler) { m_onTouch = std::move(handler); }
+    void onTouch(std::function<void(TouchPhase)> handler);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -75,6 +75,7 @@ private:
     bool m_bright = true;
     bool m_highlighted = false;
     bool m_swallows = true;
+    bool m_touchSwitchedOff = false;
 };
 
 /// Makes any node (a picture, a label, a panel) take taps as a widget does.

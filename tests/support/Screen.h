@@ -35,7 +35,7 @@ public:
     using Condition = std::function<bool()>;
 
     /// How long a wait may take in real time.
-    static constexpr std::chrono::seconds kPatience{40};
+    static constexpr std::chrono::seconds kPatience{20};
 
     // Time
 
