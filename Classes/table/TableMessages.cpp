@@ -1,0 +1,17 @@
+#include "table/TableMessages.h"
+
+#include "core/AudioMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+
+namespace table {
+
+void onButton(engine::Node& root, std::string_view name, std::function<void()> action)
+{
+    engine::ui::onClick(engine::ui::get(root, name), [action = std::move(action)] {
+        AudioMgr::getInstance().playClickAudio();
+        action();
+    });
+}
+
+} // namespace table
