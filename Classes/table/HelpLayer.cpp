@@ -40,8 +40,8 @@ void fill(ui::ScrollView& view, const HelpTraits& traits)
     auto& page = view.content().add();
     float height = 0;
     for (const std::string& text : readTexts(traits.listsFiles)) {
-        auto& label = page.addAt<Label>({.position = {0, -height}}, text, kFontSize,
-                                        traits.listsFiles ? kListedInk : kWhite);
+        auto& label =
+            page.addAt<Label>({.position = {0, -height}}, text, kFontSize, traits.listsFiles ? kListedInk : kWhite);
         label.setBold(true);
         label.setDimensions({width, 0});
         label.setAlignment(Align::Left);

@@ -49,8 +49,8 @@ std::shared_ptr<HeaderRequest> makeHead(const UserData& user, float size)
 ClipText& addClipTextAt(Node& placeholder, Size size, int fontSize, Color color)
 {
     Node& holder = placeholder.parent() ? *placeholder.parent() : placeholder;
-    auto& text = holder.addAt<ClipText>({.position = placeholder.position(), .z = placeholder.zOrder()}, size, "",
-                                        fontSize);
+    auto& text =
+        holder.addAt<ClipText>({.position = placeholder.position(), .z = placeholder.zOrder()}, size, "", fontSize);
     text.setAnchorPoint(kAnchorBottomLeft);
     text.setTextColor(color);
     return text;
