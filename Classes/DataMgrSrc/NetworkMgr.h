@@ -83,6 +83,7 @@ public:
 private:
     void sendPacket_Compilatio(_DataType to);
     void networkszCompilatioFalut(uint16_t sub);
+    void logPacket(const char* direction, uint16_t main, uint16_t sub) const;
     void networkUserService(uint16_t sub, wire::Reader in);
 
     const bool m_packetLog;

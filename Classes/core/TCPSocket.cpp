@@ -134,7 +134,7 @@ void CTCPSocket::socketSend(wire::Bytes packet)
         const std::scoped_lock lock(m_sendMutex);
         m_waitingRequests.push_back(std::move(packet));
     }
-    if (m_state == ConnectType::Connected)
+    if (m_sendsAtOnce && m_state == ConnectType::Connected)
         sendWaiting();
 }
 
@@ -184,6 +184,7 @@ void CTCPSocket::pumpConnected(float seconds)
         return;
     }
 
+    m_sendsAtOnce = true;
     const bool sentRequests = sendWaiting();
     std::vector<RecvData> batch;
     {

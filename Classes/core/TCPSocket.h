@@ -83,6 +83,8 @@ private:
     mutable std::mutex m_sendMutex;
     std::vector<wire::Bytes> m_waitingRequests;
     uint64_t m_bytesSent = 0;
+    /// Set by the first pump after connecting, so that what leaves when does not depend on the threads' timing.
+    std::atomic<bool> m_sendsAtOnce = false;
     std::atomic<bool> m_sendFailed = false;
 
     mutable std::mutex m_queueMutex;
