@@ -92,6 +92,12 @@ void Scheduler::runPosted()
         function();
 }
 
+bool Scheduler::hasPosted()
+{
+    const std::lock_guard lock(m_postedMutex);
+    return !m_posted.empty();
+}
+
 void Scheduler::pump()
 {
     runPosted();

@@ -46,6 +46,7 @@ public:
     /// Runs the function on the engine thread at the start of the next frame. Any thread may call this.
     void post(std::function<void()> function);
     void runPosted();
+    bool hasPosted();
 
     /// Called at the start of every frame, and by tests that deliver what has arrived without letting time pass.
     /// It is the place to drain a queue that another thread fills.

@@ -286,13 +286,13 @@ void RoomHandlers::leaveTable()
 
     SceneMgr& scenes = SceneMgr::getInstance();
     const int kind = m_hall.gameKind;
-    const bool canWait = !currentGame().alwaysLeavesOnStandUp && scenes.isSceneMgrControl(kind, TEMP_SCENE);
+    const bool canWait = !currentGame().alwaysLeavesOnStandUp && scenes.isSceneMgrControl(kind, kTempSceneTag);
     if (canWait && changesDesk) {
-        if (auto waiting = scenes.seekScene(SceneMgr::sceneKey(kind, TEMP_SCENE)))
+        if (auto waiting = scenes.seekScene(sceneKey(kind, kTempSceneTag)))
             engine::director().replaceScene(std::move(waiting));
     } else if (canWait && game.getEnterAntiCheat()) {
         engine::logInfo("防作弊房间");
-        scenes.transitionScene(kind, TEMP_SCENE);
+        scenes.transitionScene(kind, kTempSceneTag);
     } else {
         engine::events().post(qvNd_Room_LeaveGame);
     }
@@ -305,9 +305,9 @@ void RoomHandlers::enterTable()
     if (currentGame().asksForGameOnce) {
         if (!std::exchange(m_hall.gameOptionSent, true))
             m_network.sendGameOption();
-    } else if (scenes.isSceneMgrControl(m_hall.gameKind, GAME_SCENE)) {
+    } else if (scenes.isSceneMgrControl(m_hall.gameKind, kGameSceneTag)) {
         m_hall.closePopLayer();
-        scenes.preloaderScene(m_hall.gameKind, GAME_SCENE, [this] { m_network.sendGameOption(); });
+        scenes.preloaderScene(m_hall.gameKind, kGameSceneTag, [this] { m_network.sendGameOption(); });
     } else {
         m_network.sendGameOption();
     }

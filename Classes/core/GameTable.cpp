@@ -23,7 +23,7 @@ engine::Transition transitionOf(SceneChange change)
     }
 }
 
-void openScene(int kind, std::string_view tag, const SceneEntry& entry)
+void openScene(int kind, const std::string& tag, const SceneEntry& entry)
 {
     if (entry.change == SceneChange::Managed)
         SceneMgr::getInstance().transitionScene(kind, tag);
@@ -32,6 +32,11 @@ void openScene(int kind, std::string_view tag, const SceneEntry& entry)
 }
 
 } // namespace
+
+std::string sceneKey(int kind, const std::string& tag)
+{
+    return tag + "_" + std::to_string(kind);
+}
 
 GameTable& GameTable::getInstance()
 {
@@ -59,9 +64,9 @@ const GameRow& GameTable::rowOf(int kind) const
 const SceneEntry* GameTable::findScene(const std::string& key) const
 {
     for (const auto& [kind, row] : m_rows) {
-        for (const auto& [tag, entry] : {std::pair(PLAZA_SCENE, &row.lobby), std::pair(GAME_SCENE, &row.table),
-                                         std::pair(TEMP_SCENE, &row.waiting)}) {
-            if (entry->create && entry->change == SceneChange::Managed && key == SceneMgr::sceneKey(kind, tag))
+        for (const auto& [tag, entry] : {std::pair(kPlazaSceneTag, &row.lobby), std::pair(kGameSceneTag, &row.table),
+                                         std::pair(kTempSceneTag, &row.waiting)}) {
+            if (entry->create && entry->change == SceneChange::Managed && key == sceneKey(kind, tag))
                 return entry;
         }
     }
@@ -84,13 +89,13 @@ bool GameTable::openLobby(int kind) const
     }
     if (row.prepareLobby)
         row.prepareLobby();
-    openScene(kind, PLAZA_SCENE, row.lobby);
+    openScene(kind, kPlazaSceneTag, row.lobby);
     return true;
 }
 
 void GameTable::openTable(int kind) const
 {
-    openScene(kind, GAME_SCENE, rowOf(kind).table);
+    openScene(kind, kGameSceneTag, rowOf(kind).table);
 }
 
 void GameTable::openLogin(SceneChange change) const

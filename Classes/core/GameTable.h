@@ -15,6 +15,13 @@ class Scene;
 /// Builds a scene, or gives null when it cannot.
 using SceneFactory = std::function<std::shared_ptr<engine::Scene>()>;
 
+// The tags of a game's three scenes. The scene manager's keys are "<tag>_<kind>".
+inline constexpr char kPlazaSceneTag[] = "PLAZA_SCENE";
+inline constexpr char kGameSceneTag[] = "GAME_SCENE";
+inline constexpr char kTempSceneTag[] = "TEMP_SCENE";
+
+std::string sceneKey(int kind, const std::string& tag);
+
 /// How a scene comes on stage.
 enum class SceneChange {
     /// Through the scene manager, under its key, with its preloads and transition.

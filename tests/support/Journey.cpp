@@ -1,0 +1,158 @@
+#include "tests/support/Journey.h"
+
+#include "DataMgrSrc/HallDataMgr.h"
+#include "DataMgrSrc/NetworkMgr.h"
+#include "app/Client.h"
+#include "core/TCPSocket.h"
+#include "engine/Caches.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/Scheduler.h"
+
+namespace support {
+namespace {
+
+/// Shorter texts turn up in a log by chance.
+constexpr size_t kShortestSecret = 8;
+/// How long to leave the processor to the other threads while something is under way.
+constexpr std::chrono::microseconds kPause{50};
+
+/// A shared pointer that does not own, for an object that outlives the client.
+template <class T>
+std::shared_ptr<T> lend(T& object)
+{
+    return {std::shared_ptr<void>(), &object};
+}
+
+} // namespace
+
+Journey::Journey()
+{
+    screen.setBeforeFrame([this](float seconds) {
+        servers.advance(seconds);
+        settle();
+    });
+}
+
+Journey::~Journey()
+{
+    stop();
+}
+
+void Journey::start()
+{
+    m_client = std::make_unique<Client>(
+        Settings::parse(servers.settingsJson(moreSettings)),
+        engine::RuntimeOptions{.headless = true, .writablePath = folder.path(), .seed = 1});
+    host::install(lend<host::Host>(host));
+    host::install(lend<host::Analytics>(host));
+    m_client->launch();
+    screen.finishTransition();
+    settle();
+}
+
+void Journey::stop()
+{
+    if (!m_client)
+        return;
+    expectNoSecretInLog();
+    m_client.reset();
+    servers.pump();
+}
+
+void Journey::restart()
+{
+    stop();
+    start();
+}
+
+Client& Journey::client() const
+{
+    return *m_client;
+}
+
+void Journey::settle()
+{
+    const auto deadline = std::chrono::steady_clock::now() + Screen::kPatience;
+    for (;;) {
+        engine::director().pump();
+        servers.pump();
+        if (isQuiet())
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the traffic between the client and the servers does not come to rest");
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+bool Journey::isQuiet()
+{
+    const engine::Director& director = engine::director();
+    const bool engineBusy = engine::scheduler().hasPosted() || director.topScene() != director.runningScene() ||
+                            engine::textures().pendingCount() > 0 || (settlesWeb && engine::http().pending() > 0);
+    return !(director.isAnimating() && engineBusy) && isQuiet(Line::Login) && isQuiet(Line::Room);
+}
+
+/// Both ends agree on whether there is a connection and on how many bytes have passed.
+bool Journey::isQuiet(Line line)
+{
+    const NetworkMgr& network = NetworkMgr::getInstance();
+    const auto socket = line == Line::Login ? network.getSocketOnce() : network.getSocketData();
+    // Asked first: once the thread has ended, the counts are final.
+    const bool ended = socket && socket->hasEnded();
+    const auto traffic = socket ? socket->traffic() : CTCPSocket::Traffic();
+    if (traffic.hasWork && engine::director().isAnimating())
+        return false;
+
+    const standin::Connection* peer = nullptr;
+    for (const standin::Connection& connection : servers.connections()) {
+        if (connection.line() != line || !connection.isOpen())
+            continue;
+        if (connection.clientPort() != traffic.localPort)
+            return false;
+        peer = &connection;
+    }
+    if (!peer)
+        return !socket || ended;
+    return peer->bytesReceived() == traffic.bytesSent && (ended || peer->bytesSent() == traffic.bytesReceived);
+}
+
+void Journey::send(Line line, uint16_t main, uint16_t sub, const Bytes& body)
+{
+    settle();
+    servers.send(line, main, sub, body);
+    settle();
+}
+
+std::vector<Bytes> Journey::sent(Line line, uint16_t main, uint16_t sub)
+{
+    settle();
+    return servers.received(line, main, sub);
+}
+
+void Journey::stayInBackground(int seconds)
+{
+    m_client->enterBackground();
+    engine::clock().advance(std::chrono::seconds(seconds));
+    m_client->application().watchdog()->check();
+    settle();
+    m_client->enterForeground();
+    settle();
+}
+
+std::optional<std::string> Journey::popUpText() const
+{
+    const auto* popUp = screen.top<ModeLayer>();
+    return popUp ? std::optional(popUp->text()) : std::nullopt;
+}
+
+void Journey::expectNoSecretInLog() const
+{
+    const HallDataMgr& hall = HallDataMgr::getInstance();
+    for (const std::string& secret : {host.password, hall.password, hall.bankPassword, hall.dynamicPassword,
+                                      hall.tablePassword, setting::kAuthCode(), setting::kSignatureText()}) {
+        EXPECT_FALSE(secret.size() >= kShortestSecret && logs.contains(secret)) << "the log shows " << secret;
+    }
+}
+
+} // namespace support

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tests/standin/Operator.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Screen.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+class Client;
+
+namespace support {
+
+using standin::Bytes;
+using standin::Line;
+
+/// The real client, headless, against the stand-in servers over real sockets.
+///
+/// Both run on one clock that moves only with `screen`'s frames, and before every frame all traffic is settled, so a
+/// journey takes the same course however loaded the machine is. It fails on a missing resource and on a secret in the
+/// log.
+class Journey : public testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Launches the client and steps until its first scene is up. Prepare `servers`, `host` and `moreSettings` before.
+    void start();
+    void stop();
+    /// A new run on the same writable path.
+    void restart();
+    bool isStarted() const { return m_client != nullptr; }
+    Client& client() const;
+
+    /// Delivers, without game time passing, until whatever either side has sent has been handled, answers included,
+    /// and no web request or picture load is under way. Package downloads need frames: use `screen.waitUntil`.
+    void settle();
+    /// Sends from the servers, and settles.
+    void send(Line line, uint16_t main, uint16_t sub, const Bytes& body = {});
+    void sendGame(uint16_t sub, const Bytes& body = {}) { send(Line::Room, 200, sub, body); }
+    /// Settles, and gives the bodies of the client's packets with that command so far.
+    std::vector<Bytes> sent(Line line, uint16_t main, uint16_t sub);
+    std::vector<Bytes> sentGame(uint16_t sub) { return sent(Line::Room, 200, sub); }
+
+    /// Sends the client to the background for that long, and brings it back.
+    void stayInBackground(int seconds);
+    /// The text of the modal pop-up; nothing when none is shown.
+    std::optional<std::string> popUpText() const;
+
+    LogCapture logs;
+    /// The client's writable path.
+    TempFolder folder;
+    standin::Operator servers;
+    FakeHost host;
+    Screen screen;
+    /// Further members of the settings file, like `"pay_host": "..."`.
+    std::string moreSettings;
+    /// Clear it while a web handler of the test holds its reply back.
+    bool settlesWeb = true;
+
+private:
+    bool isQuiet();
+    bool isQuiet(Line line);
+    void expectNoSecretInLog() const;
+
+    std::unique_ptr<Client> m_client;
+};
+
+} // namespace support
