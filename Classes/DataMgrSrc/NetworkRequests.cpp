@@ -29,7 +29,8 @@ wire::Writer logonRecord(size_t size)
 void NetworkMgr::sendPacket_Compilatio(_DataType to)
 {
     engine::logInfo("\t\t发送验证");
-    sendData(Load_Socket, SocketSub::Authorization, wire::Writer(128).text(0, kAuthCodeUnits, setting::kAuthCode()), to);
+    sendData(Load_Socket, SocketSub::Authorization, wire::Writer(128).text(0, kAuthCodeUnits, setting::kAuthCode()),
+             to);
 }
 
 void NetworkMgr::sendAccountLogin()

@@ -65,11 +65,12 @@ std::string Operator::settingsJson(const std::string& moreMembers) const
         table << std::hex << std::setw(2) << std::setfill('0') << int(mappedByte(plain));
 
     std::ostringstream json;
-    json << "{\n  \"login_host\": \"127.0.0.1\",\n  \"login_port\": " << loginPort()
+    // Of two members with one name the client reads the first.
+    json << "{\n  " << moreMembers << (moreMembers.empty() ? "" : ",\n  ");
+    json << "\"login_host\": \"127.0.0.1\",\n  \"login_port\": " << loginPort()
          << ",\n  \"web_host\": " << std::quoted(webHost()) << ",\n  \"send_table\": " << std::quoted(table.str())
          << ",\n  \"auth_code\": " << std::quoted(kAuthCode)
-         << ",\n  \"signature_text\": " << std::quoted(kSignatureText) << (moreMembers.empty() ? "" : ",\n  ")
-         << moreMembers << "\n}\n";
+         << ",\n  \"signature_text\": " << std::quoted(kSignatureText) << "\n}\n";
     return json.str();
 }
 

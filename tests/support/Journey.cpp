@@ -41,9 +41,9 @@ Journey::~Journey()
 
 void Journey::start()
 {
-    m_client = std::make_unique<Client>(
-        Settings::parse(servers.settingsJson(moreSettings)),
-        engine::RuntimeOptions{.headless = true, .writablePath = folder.path(), .seed = 1});
+    m_client =
+        std::make_unique<Client>(Settings::parse(servers.settingsJson(moreSettings)),
+                                 engine::RuntimeOptions{.headless = true, .writablePath = folder.path(), .seed = 1});
     host::install(lend<host::Host>(host));
     host::install(lend<host::Analytics>(host));
     m_client->launch();
