@@ -1,0 +1,346 @@
+#include "DataMgrSrc/HallDataMgr.h"
+#include "DownManager/CurlDown.h"
+#include "DownManager/DownManager.h"
+#include "DownManager/VersionService.h"
+#include "DownManager/ZipExtractor.h"
+#include "core/GameEvents.h"
+#include "core/MultiPlatformMgr.h"
+#include "engine/Store.h"
+#include "host/Host.h"
+#include "host/Replies.h"
+#include "tests/support/EngineTest.h"
+
+#include <httplib.h>
+#include <minizip/zip.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+    unsigned long mode = S_IFREG | 0644;
+};
+
+/// An archive whose entries are stored as they are.
+std::string makeZip(const std::vector<ZipEntry>& entries)
+{
+    const support::TempFolder folder;
+    const zipFile zip = zipOpen((folder.path() / "made.zip").c_str(), APPEND_STATUS_CREATE);
+    for (const ZipEntry& entry : entries) {
+        const zip_fileinfo info{.external_fa = entry.mode << 16};
+        zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipWriteInFileInZip(zip, entry.content.data(), unsigned(entry.content.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return folder.read("made.zip");
+}
+
+/// A web server with one package and the version service, which misbehaves as a test tells it to.
+class PackageServer {
+public:
+    struct Script {
+        std::string package;
+        std::string versionReply;
+        int versionStatus = 200;
+        /// A download is cut off after that many bytes.
+        size_t cutAfter = SIZE_MAX;
+        /// The status of the next downloads, each with an error page.
+        std::deque<int> errors;
+        bool ignoresRanges = false;
+
+        std::vector<int64_t> askedOffsets;
+        std::string versionForm;
+    };
+
+    PackageServer()
+    {
+        m_server.Get("/game.zip", [this](const auto& request, auto& reply) { sendPackage(request, reply); });
+        m_server.Post("/APPService/RXDownService.ashx", [this](const auto& request, auto& reply) {
+            const std::lock_guard lock(m_mutex);
+            m_script.versionForm = request.body;
+            reply.status = m_script.versionStatus;
+            reply.set_content(m_script.versionReply, "application/json");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+    ~PackageServer() { m_server.stop(); }
+
+    std::string url(const std::string& path = {}) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+    void play(Script script)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_script = std::move(script);
+    }
+    Script seen() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_script;
+    }
+
+private:
+    void sendPackage(const httplib::Request& request, httplib::Response& reply)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (request.method == "GET") {
+            m_script.askedOffsets.push_back(request.ranges.empty() ? 0 : request.ranges[0].first);
+            // The library applies the range to whatever is answered, unless the request forgets it.
+            if (m_script.ignoresRanges || !m_script.errors.empty())
+                const_cast<httplib::Request&>(request).ranges.clear();
+            if (!m_script.errors.empty()) {
+                reply.status = m_script.errors.front();
+                m_script.errors.pop_front();
+                return reply.set_content("<html>error</html>", "text/html");
+            }
+        }
+        reply.set_content_provider(
+            m_script.package.size(), "application/zip",
+            [body = m_script.package, most = m_script.cutAfter](size_t offset, size_t length, auto& sink) {
+                sink.write(body.data() + offset, std::min(length, most));
+                return length <= most;
+            });
+    }
+
+    mutable std::mutex m_mutex;
+    Script m_script;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+class CurlDownTest : public testing::Test {
+protected:
+    /// The error, if the download fails.
+    std::optional<CurlDown::Error> download(const std::string& path = "/game.zip")
+    {
+        std::optional<CurlDown::Error> error;
+        CurlDown task(server.url(path), folder.path());
+        task.setRetryPause({});
+        task.setErrorCallFunc([&](CurlDown::Error code) { error = code; });
+        task.setProgressCallFunc([&](double percent) { percents.push_back(percent); });
+        task.download();
+        return error;
+    }
+
+    const std::string kBody = "0123456789abcdefghij";
+    support::LogCapture logs;
+    support::TempFolder folder;
+    PackageServer server;
+    std::vector<double> percents;
+};
+
+TEST_F(CurlDownTest, ResumesWhereEachCutLeftOffAndKeepsErrorPagesOut)
+{
+    folder.write("game.zip", "01234");
+    server.play({.package = kBody, .cutAfter = 5, .errors = {503}});
+    EXPECT_EQ(download(), std::nullopt);
+    EXPECT_EQ(folder.read("game.zip"), kBody);
+    EXPECT_THAT(server.seen().askedOffsets, ElementsAre(5, 5, 10, 15));
+    EXPECT_THAT(percents, ElementsAre(50, 75, 100));
+}
+
+TEST_F(CurlDownTest, CopesWithEveryKindOfLeftover)
+{
+    struct Case {
+        std::string leftover;
+        bool ignoresRanges;
+        std::vector<int64_t> offsets;
+    };
+    for (const Case& test : {Case{"01234", true, {5, 0}}, Case{kBody, false, {}}, Case{kBody + "more", false, {0}}}) {
+        folder.write("game.zip", test.leftover);
+        server.play({.package = kBody, .ignoresRanges = test.ignoresRanges});
+        EXPECT_EQ(download(), std::nullopt);
+        EXPECT_EQ(folder.read("game.zip"), kBody);
+        EXPECT_EQ(server.seen().askedOffsets, test.offsets);
+    }
+}
+
+TEST_F(CurlDownTest, GivesUp)
+{
+    EXPECT_EQ(download("/missing.zip"), CurlDown::Error::NoLength);
+    EXPECT_EQ(download("/game.zip?x=/.."), CurlDown::Error::BadFileName);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+
+    server.play({.package = kBody, .errors = std::deque(100, 500)});
+    EXPECT_EQ(download(), CurlDown::Error::GaveUp);
+    EXPECT_EQ(std::ssize(server.seen().askedOffsets), CurlDown::kFruitlessAttempts);
+
+    server.play({.package = kBody, .cutAfter = 5, .ignoresRanges = true});
+    EXPECT_EQ(download(), CurlDown::Error::GaveUp) << "the same five bytes again and again are no progress";
+}
+
+TEST_F(CurlDownTest, StopsFromAnotherThread)
+{
+    server.play({.package = kBody, .errors = {500}});
+    CurlDown task(server.url("/game.zip"), folder.path());
+    std::optional<CurlDown::Error> error;
+    task.setRetryPause(std::chrono::hours(1));
+    task.setErrorCallFunc([&](CurlDown::Error code) { error = code; });
+    std::thread worker([&] { task.download(); });
+    while (server.seen().askedOffsets.empty())
+        std::this_thread::yield();
+    task.setStopDown();
+    worker.join();
+    EXPECT_EQ(error, CurlDown::Error::Stopped);
+}
+
+TEST(ZipExtractor, RefusesHostileArchivesBeforeWritingAnything)
+{
+    const support::TempFolder outer;
+    const fs::path target = outer.path() / "writable";
+    fs::create_directories(target);
+    fs::create_directory_symlink(outer.path(), target / "door");
+    const ZipEntry kHostile[] = {{"../escaped", "x"},   {"game/../../escaped", "x"},
+                                 {"..\\escaped", "x"},  {(outer.path() / "escaped").string(), "x"},
+                                 {"door/escaped", "x"}, {"game/link", "../..", S_IFLNK | 0777}};
+    for (const ZipEntry& hostile : kHostile) {
+        const std::string archive = outer.write("a.zip", makeZip({{"game/first.txt", "1"}, hostile}));
+        EXPECT_FALSE(extractZip(archive, target)) << hostile.name;
+        EXPECT_FALSE(fs::exists(outer.path() / "escaped") || fs::exists(target / "game")) << hostile.name;
+    }
+}
+
+TEST(ZipExtractor, ReportsDamage)
+{
+    const support::TempFolder folder;
+    std::string zip = makeZip({{"game/", "", S_IFDIR | 0755}, {"game/a.txt", "payload"}});
+    EXPECT_TRUE(extractZip(folder.write("a.zip", zip), folder.path()));
+    EXPECT_FALSE(extractZip(folder.write("a.zip", zip.substr(0, zip.size() / 2)), folder.path()));
+    zip[zip.find("payload")] = 'P';
+    EXPECT_FALSE(extractZip(folder.write("a.zip", zip), folder.path()));
+}
+
+class DownManagerTest : public support::EngineTest {
+protected:
+    DownManagerTest()
+    {
+        hall.webBaseUrl = server.url();
+        const auto record = [this](engine::Slot<int>& slot, std::string what) {
+            tokens.push_back(slot.set([this, what](int kind) { heard.push_back(what + " " + std::to_string(kind)); }));
+        };
+        record(downloads.downloadFinished, "downloaded");
+        record(downloads.downloadFailed, "failed");
+        record(downloads.unpacked, "unpacked");
+        record(downloads.unpackFailed, "broken");
+    }
+
+    static std::string release(const std::string& version)
+    {
+        return R"({"Result": true, "Data": {"Version": ")" + version + R"(", "DownloadUrl": "http://get"}})";
+    }
+
+    /// Steps frames without a limit on game time, which the worker does not keep.
+    bool waitForReports(size_t count)
+    {
+        return screen.waitUntil([&] { return heard.size() >= count; }, 1e9);
+    }
+
+    PackageServer server;
+    HallDataMgr& hall = HallDataMgr::getInstance();
+    DownManager& downloads = DownManager::getInstance();
+    std::vector<std::string> heard;
+    std::vector<engine::Token> tokens;
+};
+
+TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
+{
+    const std::string package = makeZip({{"Game/art/a.txt", "picture"}});
+    server.play({.versionReply = release("2024.12.31.1234") + std::string(40000, ' ')});
+    ASSERT_FALSE(downloads.getDownInfo(104));
+    EXPECT_THAT(server.seen().versionForm, testing::StartsWith("ID=104&TypeID=3&PlatfromID=2&ServerTime="));
+    EXPECT_TRUE(downloads.createTaskforDown("/game.zip", folder.path(), 104));
+    EXPECT_FALSE(downloads.createTaskforDown("/game.zip", folder.path(), 104));
+    server.play({.package = package, .versionReply = release("7"), .cutAfter = 50});
+    ASSERT_FALSE(downloads.getDownInfo(200));
+
+    std::vector<double> percents;
+    tokens.push_back(engine::events().listen(qvNd_Download_Update, [&](const DownloadProgress& progress) {
+        EXPECT_EQ(progress.kind, 104);
+        percents.push_back(progress.percent);
+    }));
+    ASSERT_TRUE(waitForReports(2));
+    EXPECT_THAT(heard, ElementsAre("downloaded 104", "unpacked 104"));
+    EXPECT_EQ(std::ranges::count(percents, 100), 1);
+    EXPECT_EQ(folder.read("Game/art/a.txt"), "picture");
+    EXPECT_FALSE(fs::exists(folder.path() / "game.zip"));
+    EXPECT_THAT(engine::store().getBytes("GAME_104"),
+                testing::ElementsAreArray(std::string_view("\x68\0\0\0\2\0\0\0002024.12.31.\0", 20)));
+
+    EXPECT_FALSE(downloads.getDownInfo(104));
+    server.play({.versionReply = release("2024.12.31.1234")});
+    EXPECT_TRUE(downloads.getDownInfo(104));
+}
+
+TEST_F(DownManagerTest, ReportsFailuresAndRestsBetweenTasks)
+{
+    server.play({.package = makeZip({{"../escaped", "x"}})});
+    downloads.createTaskforDown("missing.zip", folder.path(), 6);
+    downloads.createTaskforDown(server.url("/game.zip"), folder.path(), 11);
+    ASSERT_TRUE(waitForReports(1));
+    screen.advance(4.9);
+    EXPECT_TRUE(server.seen().askedOffsets.empty());
+    ASSERT_TRUE(waitForReports(3));
+    EXPECT_THAT(heard, ElementsAre("failed 6", "downloaded 11", "broken 11"));
+    EXPECT_FALSE(fs::exists(folder.path() / "game.zip"));
+    EXPECT_FALSE(DownLoadInfo::load(11));
+}
+
+TEST_F(DownManagerTest, AFailedVersionRequestMeansUpToDateAndAnOddReplyNoVersion)
+{
+    server.play({.versionReply = release("1"), .versionStatus = 500});
+    hall.AddpopLayer("", "", ModeType::Wait);
+    EXPECT_TRUE(downloads.getDownInfo(104));
+    EXPECT_FALSE(hall.currentPopLayer());
+
+    for (const char* reply : {"", "[1]", R"({"Result": true})", R"({"Result": true, "Data": {"Version": {}}})",
+                              R"({"Result": false, "Data": {"Version": "1"}})"}) {
+        server.play({.versionReply = reply});
+        EXPECT_EQ(requestPackageVersion(104), "") << reply;
+    }
+}
+
+TEST_F(DownManagerTest, TheClientsVersionCheckEndsInTheUpdateOrTheContinuation)
+{
+    struct UpdatingHost : host::Host {
+        void checkVersion(const std::string& version, const std::string& url) override
+        {
+            offered = version + " " + url;
+            host::post(&host::Replies::UpdateConfirm);
+        }
+        void SureUpdate() override { accepted = true; }
+        std::string offered;
+        bool accepted = false;
+    };
+    MultiPlatformMgr::getInstance();
+    tokens.push_back(hall.versionContinuation.set([this] { heard.push_back("continued"); }));
+
+    server.play({.versionReply = R"({"Result": false})"});
+    getCurrentVersion(9);
+    ASSERT_TRUE(waitForReports(1));
+    EXPECT_THAT(server.seen().versionForm, testing::StartsWith("ID=9&TypeID=2&"));
+
+    server.play({.versionReply = release("3.0")});
+    getCurrentVersion(9);
+    ASSERT_TRUE(waitForReports(2)) << "a host that offers no updates";
+
+    const auto updating = std::make_shared<UpdatingHost>();
+    host::install(updating);
+    for (const char* button : {"pop_cancel", "pop_ensure"}) {
+        getCurrentVersion(9);
+        ASSERT_TRUE(screen.waitForText("发现新版本,是否前往更新"));
+        screen.tap(button);
+    }
+    EXPECT_EQ(updating->offered, "3.0 http://get");
+    EXPECT_TRUE(updating->accepted);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+} // namespace

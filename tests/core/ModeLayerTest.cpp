@@ -1,0 +1,81 @@
+#include "DataMgrSrc/HallDataMgr.h"
+#include "engine/ui/Button.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class ModeLayerTest : public support::EngineTest {
+protected:
+    ModeLayerTest() { stage().addAt<Sprite>({.position = winSize().center()}, "ui/background.jpg"); }
+
+    ModeLayer& show(ModeType type, const std::string& text, bool closable = false)
+    {
+        ModeLayer& popUp = *hall.AddpopLayer("系统提示", text, type, closable);
+        screen.advance(0.3);
+        return popUp;
+    }
+
+    HallDataMgr& hall = HallDataMgr::getInstance();
+};
+
+TEST_F(ModeLayerTest, AButtonClosesThePopUpBeforeItsCallbackRuns)
+{
+    int cancels = 0;
+    ModeLayer& question = show(ModeType::Question, "您正在游戏中，强行退出会被扣分，确实要强退吗？");
+    question.setCancelCallback([&] { ++cancels; });
+    question.setEnsureCallback([&] {
+        EXPECT_FALSE(hall.currentPopLayer());
+        hall.AddpopLayer("提示", "已退出", ModeType::Message);
+    });
+    screen.screenshot("popup-question");
+    screen.tap("pop_ensure");
+    EXPECT_TRUE(screen.showsText("已退出"));
+    screen.tap("pop_ensure");
+    EXPECT_FALSE(screen.top<ModeLayer>());
+
+    show(ModeType::Question, "?").setCancelCallback([&] { ++cancels; });
+    screen.tap("pop_cancel");
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(ModeLayerTest, AWaitTakesEveryTouchAndClosesOnlyIfItMay)
+{
+    int taps = 0;
+    auto& below = stage().addAt<ui::Button>({.position = {100, 100}}, "ui/button_gold.png");
+    below.onClick([&] { ++taps; });
+    for (const ModeType type : {ModeType::Wait, ModeType::WaitText}) {
+        show(type, "正在加载资源...");
+        screen.tap(below.position());
+        EXPECT_FALSE(screen.isShown("pop_close"));
+    }
+    EXPECT_EQ(taps, 0);
+
+    show(ModeType::WaitText, "正在加载资源...", true).setCancelCallback([] { FAIL(); });
+    screen.screenshot("popup-wait");
+    screen.tap("pop_close");
+    screen.tap(below);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ModeLayerTest, ALongTextStaysInsideItsFrame)
+{
+    std::string text;
+    for (int sentence = 0; sentence < 4; ++sentence)
+        text += "您的网络不稳定，请检查网络设置以后重新登录。";
+    show(ModeType::Message, text);
+    screen.screenshot("popup-message");
+    EXPECT_GE(screen.top<Label>()->worldBox().y, screen.find("pop_ensure")->worldBox().maxY());
+
+    show(ModeType::Reminder, text);
+    screen.screenshot("popup-reminder");
+    const Label& label = *screen.top<Label>();
+    EXPECT_FLOAT_EQ(label.parent()->size().height, label.size().height + 140);
+    screen.advance(0.8);
+    EXPECT_TRUE(hall.currentPopLayer());
+    screen.advance(0.2);
+    EXPECT_FALSE(hall.currentPopLayer());
+}
+
+} // namespace
