@@ -68,7 +68,8 @@ void addShine(Image& image, double progress)
     const Box all = image.bounds();
     const Box streak = Box::around(all.at(progress * 1.3 - 0.15, 0.5), all.side() * 0.5, all.h * 2);
     cairo_set_operator(canvas.context(), CAIRO_OPERATOR_ATOP);
-    canvas.transformed(streak.centre(), 20, {1, 1}, [&] { canvas.fill(rectangle(streak), paint("h:none>white/75>none")); });
+    canvas.transformed(streak.centre(), 20, {1, 1},
+                       [&] { canvas.fill(rectangle(streak), paint("h:none>white/75>none")); });
 }
 
 /// The image's shape in one colour, grown by `distance`.
@@ -180,7 +181,8 @@ void drawLayer(Canvas& canvas, const Layer& layer, const Box& parent, const Cell
         });
     };
     // Drawing a group apart keeps the blending of its layers from reaching what lies under the group.
-    const bool blendsWithin = std::ranges::any_of(layer.children, [](auto& child) { return child.values.contains("blend"); });
+    const bool blendsWithin =
+        std::ranges::any_of(layer.children, [](auto& child) { return child.values.contains("blend"); });
     if (const Effects effects(args, box, pose); effects.any() || blendsWithin)
         effects.apply(canvas, canvas.apart(drawContent));
     else

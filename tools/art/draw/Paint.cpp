@@ -27,7 +27,8 @@ Color baseColor(const std::string& text)
     const size_t digits = text.size() < 7 ? 1 : 2;
     const auto channel = [&](size_t index) {
         const size_t start = 1 + index * digits;
-        return start < text.size() ? std::stoi(text.substr(start, digits), nullptr, 16) / (digits == 1 ? 15. : 255.) : 1;
+        return start < text.size() ? std::stoi(text.substr(start, digits), nullptr, 16) / (digits == 1 ? 15. : 255.)
+                                   : 1;
     };
     return {channel(0), channel(1), channel(2), channel(3)};
 }

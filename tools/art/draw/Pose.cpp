@@ -71,9 +71,18 @@ const std::map<std::string, void (*)(Pose&, const Moment&)> kMotions = {
     {"spin", [](Pose& p, const Moment& at) { p.rotation += at.time * at.amount; }},
     {"flip", flip},
     {"pulse", [](Pose& p, const Moment& at) { resize(p, 1 - 0.12 * at.swell()); }},
-    {"bob", [](Pose& p, const Moment& at) { sway(p, at, {0, 0.05 * (at.swell() * 2 - at.amount)}, 0.1); }},
-    {"hop", [](Pose& p, const Moment& at) { sway(p, at, {0, 0.1 * at.amount - 0.2 * at.swell()}, 0.2); }},
-    {"shake", [](Pose& p, const Moment& at) { sway(p, at, {0.05 * (at.swell() * 2 - at.amount), 0}, 0.1); }},
+    {"bob",
+     [](Pose& p, const Moment& at) {
+         sway(p, at, {0, 0.05 * (at.swell() * 2 - at.amount)}, 0.1);
+     }},
+    {"hop",
+     [](Pose& p, const Moment& at) {
+         sway(p, at, {0, 0.1 * at.amount - 0.2 * at.swell()}, 0.2);
+     }},
+    {"shake",
+     [](Pose& p, const Moment& at) {
+         sway(p, at, {0.05 * (at.swell() * 2 - at.amount), 0}, 0.1);
+     }},
     {"rock", rock},
     {"swim", swim},
     {"flash", [](Pose& p, const Moment& at) { p.brightness *= 1 + 0.6 * at.swell(); }},
@@ -92,7 +101,7 @@ void applyState(Pose& pose, const std::string& state)
 {
     if (state == "pressed") {
         resize(pose, 0.96);
-        pose.brightness *= 0.8;
+        pose.brightness *= 0.86;
     } else if (state == "disabled") {
         pose.saturation = 0;
         pose.brightness *= 0.85;

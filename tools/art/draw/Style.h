@@ -15,7 +15,7 @@ struct Style {
 
 /// Makes a style known; define one at namespace scope beside its drawing function.
 struct StyleEntry {
-    /// `parameters` are separated by blanks; the first takes a bare value.
+    /// `parameters` are separated by blanks; bare values go to them in order.
     StyleEntry(const std::string& name, const std::string& parameters, Style::Draw draw);
 };
 

@@ -45,12 +45,14 @@ public:
         pango_layout_set_alignment(layout.get(), font.align < 0.5   ? PANGO_ALIGN_LEFT
                                                  : font.align > 0.5 ? PANGO_ALIGN_RIGHT
                                                                     : PANGO_ALIGN_CENTER);
-        Image unused(1, 1);
-        const Canvas canvas(unused);
-        pango_cairo_layout_path(canvas.context(), layout.get());
+        // Cairo drops glyphs that lie far outside the surface, so this one has no bounds.
+        const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+            cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+        const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(surface.get()), cairo_destroy);
+        pango_cairo_layout_path(pen.get(), layout.get());
         double left = 0, top = 0, right = 0, bottom = 0;
-        cairo_path_extents(canvas.context(), &left, &top, &right, &bottom);
-        return {{cairo_copy_path(canvas.context()), cairo_path_destroy}, {left, top, right - left, bottom - top}};
+        cairo_path_extents(pen.get(), &left, &top, &right, &bottom);
+        return {{cairo_copy_path(pen.get()), cairo_path_destroy}, {left, top, right - left, bottom - top}};
     }
 
     const Image& emoji(const std::string& glyph)
@@ -118,8 +120,8 @@ Lettering lettering(const std::string& text, const Box& box, const Font& font)
     if (outline.ink.w <= 0)
         return nothing;
     const Box gauge = font.gauge.empty() ? outline.ink : typesetter.outline(font.gauge, font).ink;
-    const double scaleY = std::min({largest / kOutlineSize, box.h / std::max(gauge.h, kLeastHeight),
-                                    box.w / outline.ink.w / font.narrowest});
+    const double scaleY = std::min(
+        {largest / kOutlineSize, box.h / std::max(gauge.h, kLeastHeight), box.w / outline.ink.w / font.narrowest});
     const double scaleX = std::min(scaleY, box.w / outline.ink.w);
     const Shape shape = [=, align = font.align](cairo_t* cr) {
         cairo_save(cr);

@@ -110,7 +110,8 @@ private:
         for (Output& output : readRecipe(m_source / recipe, m_source)) {
             Job job{package, m_cache.keyOf(output)};
             for (const std::string& name : fileNames(output))
-                job.files.push_back(claim(package, recipe.parent_path() / fs::path(name).relative_path(), output.where));
+                job.files.push_back(
+                    claim(package, recipe.parent_path() / fs::path(name).relative_path(), output.where));
             job.run = [this, files = job.files, output = std::move(output)] {
                 const std::vector<std::string> contents = m_cache.fetch(output);
                 for (size_t index = 0; index < files.size(); ++index)
@@ -136,7 +137,8 @@ private:
             }
             const std::string archive = kPackagesFolder / (package + ".zip");
             m_origins[archive] = package;
-            archives.push_back({package, digest(contents), {archive}, [=, this] { writeZip(m_build / archive, names); }});
+            archives.push_back(
+                {package, digest(contents), {archive}, [=, this] { writeZip(m_build / archive, names); }});
         }
         return archives;
     }

@@ -58,13 +58,14 @@ void LayerResolver::defineMacro(const Line& heading, std::vector<Line> body)
 Values LayerResolver::readValues(const Words& words, const Words& parameters, const Values& variables)
 {
     Values values;
+    size_t bare = 0;
     for (size_t index = 1; index < words.size(); ++index) {
         std::string key = keyOf(words[index]);
         const std::string value = resolve(words[index].substr(key.empty() ? 0 : key.size() + 1), variables);
-        if (key.empty() && (parameters.empty() || values.contains(parameters[0])))
+        if (key.empty() && bare == parameters.size())
             throw BadValue("'" + words[index] + "' should be key=value");
         if (key.empty())
-            key = parameters[0];
+            key = parameters[bare++];
         if (!contains(parameters, key) && !contains(kCommonParameters, key)) {
             std::string known;
             for (const std::string& parameter : parameters)

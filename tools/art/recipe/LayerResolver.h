@@ -13,7 +13,7 @@ public:
 
     std::vector<Layer> resolveLayers(const std::vector<Line>& written, const Values& variables, int depth = 0) const;
 
-    /// The values of the words after a style's name. A bare word belongs to the first of `parameters`.
+    /// The values of the words after a style's name. Bare words go to `parameters` in order.
     static Values readValues(const Words& words, const Words& parameters, const Values& variables);
 
 private:

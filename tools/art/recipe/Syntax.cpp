@@ -50,7 +50,8 @@ std::vector<Line> readLines(const std::string& text, const std::string& fileName
             row.pop_back();
             row += more.erase(0, more.find_first_not_of(" \t"));
         }
-        std::ranges::replace_if(row, [](char c) { return c == '\t' || c == '\r'; }, ' ');
+        std::ranges::replace_if(
+            row, [](char c) { return c == '\t' || c == '\r'; }, ' ');
         line.indent = row.find_first_not_of(' ');
         line.words = locate(line.where, [&] { return split(withoutComment(row), ' '); });
         std::erase(line.words, "");

@@ -29,7 +29,7 @@ void playTune(Track& track, double eighth, const std::vector<double>& tune, cons
 
 void calmMusic(Track& track)
 {
-    playTune(track, 0.34, {16, kRest, 19, 21, 19, kRest, 16, 14, 12, kRest, 14, 16, 9,  kRest, kRest, kRest,
+    playTune(track, 0.34, {16, kRest, 19, 21, 19, kRest, 16, 14, 12, kRest, 14, 16, 9, kRest, kRest, kRest,
                            12, kRest, 9,  12, 14, kRest, 16, 19, 14, kRest, 16, 14, 7, kRest, 9,     14},
              {-12, -15, -19, -17});
 }
@@ -78,20 +78,47 @@ const std::map<std::string, void (*)(Track&)> kCues = {
     {"deal", [](Track& t) { t.noise(0, 0.11, 0.7, 1, 0.4); }},
     {"flip", [](Track& t) { t.noise(0, 0.06, 0.5, 1, 0.7); }},
     {"chip", chip},
-    {"coin", [](Track& t) { t.melody(0.07, 0.16, {23, 28}, Bell); }},
+    {"coin",
+     [](Track& t) {
+         t.melody(0.07, 0.16, {23, 28}, Bell);
+     }},
     {"coins", coins},
-    {"win", [](Track& t) { t.melody(0.1, 0.35, {12, 16, 19, 24}, Pluck); }},
-    {"bigwin", [](Track& t) { t.melody(0.11, 0.45, {7, 12, 16, 19, 16, 19, 24, 19, 24, 28}, Brass); }},
-    {"lose", [](Track& t) { t.melody(0.19, 0.35, {7, 5, 3, 0}, Soft); }},
-    {"alert", [](Track& t) { t.melody(0.15, 0.12, {21, 21}, Brass); }},
+    {"win",
+     [](Track& t) {
+         t.melody(0.1, 0.35, {12, 16, 19, 24}, Pluck);
+     }},
+    {"bigwin",
+     [](Track& t) {
+         t.melody(0.11, 0.45, {7, 12, 16, 19, 16, 19, 24, 19, 24, 28}, Brass);
+     }},
+    {"lose",
+     [](Track& t) {
+         t.melody(0.19, 0.35, {7, 5, 3, 0}, Soft);
+     }},
+    {"alert",
+     [](Track& t) {
+         t.melody(0.15, 0.12, {21, 21}, Brass);
+     }},
     {"tick", [](Track& t) { t.note(0, 0.05, 26, Bell); }},
-    {"notify", [](Track& t) { t.melody(0.09, 0.15, {12, 19}, Soft); }},
-    {"start", [](Track& t) { t.melody(0.11, 0.25, {7, 12, 19}, Brass); }},
-    {"pass", [](Track& t) { t.melody(0.09, 0.12, {7, 2}, Soft); }},
+    {"notify",
+     [](Track& t) {
+         t.melody(0.09, 0.15, {12, 19}, Soft);
+     }},
+    {"start",
+     [](Track& t) {
+         t.melody(0.11, 0.25, {7, 12, 19}, Brass);
+     }},
+    {"pass",
+     [](Track& t) {
+         t.melody(0.09, 0.12, {7, 2}, Soft);
+     }},
     {"shot", [](Track& t) { thump(t, 0.14, 22, -10, 0.4); }},
     {"hit", [](Track& t) { thump(t, 0.1, 2, -14, 0.25); }},
     {"boom", [](Track& t) { thump(t, 0.8, -14, -34, 0.05); }},
-    {"spin", [](Track& t) { t.melody(0.06, 0.06, {12, 16, 19, 14, 17, 21, 16, 19, 24, 17, 21, 26}, Pluck); }},
+    {"spin",
+     [](Track& t) {
+         t.melody(0.06, 0.06, {12, 16, 19, 14, 17, 21, 16, 19, 24, 17, 21, 26}, Pluck);
+     }},
     {"stop", [](Track& t) { thump(t, 0.12, -3, -12, 0.1); }},
     {"dice", dice},
     {"whoosh", [](Track& t) { t.noise(0, 0.5, 0.2, 1, 0.6); }},

@@ -86,9 +86,8 @@ void Track::noise(double start, double length, double brightness, double level, 
     std::minstd_rand random(m_samples.size() + 1);
     const double follow = std::clamp(brightness * std::exp2(m_transposition / 12), 0.01, 1.0);
     double smoothed = 0;
-    mix(start, length, attack, level / std::sqrt(follow), [&](double, double) {
-        return smoothed += follow * (2.0 * random() / random.max() - 1 - smoothed);
-    });
+    mix(start, length, attack, level / std::sqrt(follow),
+        [&](double, double) { return smoothed += follow * (2.0 * random() / random.max() - 1 - smoothed); });
 }
 
 void Track::loop(double length)

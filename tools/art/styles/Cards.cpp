@@ -20,7 +20,7 @@ struct Suit {
 const std::map<std::string, Suit> kSuits = {
     {"d", {"diamond", kRedInk}}, {"c", {"club", kBlackInk}}, {"h", {"heart", kRedInk}}, {"s", {"spade", kBlackInk}}};
 
-const Values kCourtFigures = {{"J", "💂"}, {"Q", "👸"}, {"K", "🤴"}};
+const Values kCourtFigures = {{"J", "💂🏻"}, {"Q", "👸🏼"}, {"K", "🤴🏻"}};
 
 /// The heights of the pips in the two outer columns and in the middle one, from 0 (top) to 1.
 struct Pips {
@@ -68,8 +68,10 @@ void drawIndex(Canvas& canvas, const Box& card, const std::string& rank, const S
 
 void drawPips(Canvas& canvas, const Box& card, const Pips& pips, const Suit& suit)
 {
-    const Box field = card.part(0.37, 0.24, 0.26, 0.52);
-    const double size = std::min(card.w, card.h * 0.72) * (pips.outer.empty() ? 0.23 : pips.outer.size() < 4 ? 0.185 : 0.165);
+    const Box field = card.part(0.36, 0.22, 0.28, 0.56);
+    const double size = std::min(card.w, card.h * 0.72) * (pips.outer.empty()      ? 0.23
+                                                           : pips.outer.size() < 4 ? 0.18
+                                                                                   : 0.155);
     const auto pip = [&](double x, double y) {
         canvas.transformed(field.at(x, y), y > 0.5 ? 180 : 0, {1, 1},
                            [&] { drawIcon(canvas, suit.icon, Box::around(field.at(x, y), size), suit.ink); });
@@ -106,7 +108,8 @@ void drawFace(Canvas& canvas, const Box& card, const std::string& face)
 {
     std::string rank = face.substr(0, face.size() - 1);
     rank = rank == "T" ? "10" : rank;
-    if (!kSuits.contains(face.substr(face.size() - 1)) || !(rank == "A" || kCourtFigures.contains(rank) || kPips.contains(rank)))
+    if (!kSuits.contains(face.substr(face.size() - 1)) ||
+        !(rank == "A" || kCourtFigures.contains(rank) || kPips.contains(rank)))
         throw BadValue("unknown card '" + face + "'");
     const Suit& suit = kSuits.at(face.substr(face.size() - 1));
     if (card.w < kSmallCard) {
@@ -131,7 +134,8 @@ void drawJoker(Canvas& canvas, const Box& card, bool big)
         letter.y += letter.h * 1.16;
     }
     const Box figure = card.part(0.31, 0.2, 0.62, 0.72);
-    const Shape cap = svgPath(figure.part(0, 0, 1, 0.42), "M20 100Q22 55 2 52Q28 22 40 62Q40 25 50 4Q60 25 60 62Q72 22 98 52Q78 55 80 100Z");
+    const Shape cap = svgPath(figure.part(0, 0, 1, 0.42),
+                              "M20 100Q22 55 2 52Q28 22 40 62Q40 25 50 4Q60 25 60 62Q72 22 98 52Q78 55 80 100Z");
     Image jester = canvas.apart([&](Canvas& layer) {
         layer.fill(star(figure.part(0.02, 0.62, 0.96, 0.32), 10, 0.7), paint("gold+30>orange"));
         layer.fill(cap, paint("h:red>red>gold>blue>blue"));
@@ -177,7 +181,8 @@ void drawAnyCard(Canvas& canvas, const Box& box, const std::string& face, const 
         drawBack(canvas, card, args.color("back", "blue"));
     } else if (face == "broken") {
         drawBack(canvas, card, color("grey"));
-        canvas.stroke(svgPath(card, "M62 1L44 24L60 40L38 58L54 76L40 99M60 40L84 48M38 58L16 52"), color("dark"), card.w * 0.035);
+        canvas.stroke(svgPath(card, "M62 1L44 24L60 40L38 58L54 76L40 99M60 40L84 48M38 58L16 52"), color("dark"),
+                      card.w * 0.035);
     } else {
         drawFace(canvas, card, face);
     }

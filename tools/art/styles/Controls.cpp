@@ -108,7 +108,8 @@ void drawToggle(Canvas& canvas, const Box& box, const Args& args)
     drawTrim(canvas, pill(slot), color("gold"), 1.5);
     const Box word{on ? box.x + slot.h * 0.3 : box.x + box.h, slot.y, box.w - box.h - slot.h * 0.3, slot.h};
     canvas.fill(lettering(on ? "开" : "关", word.inset(0, slot.h * 0.22)).shape, color(on ? "white" : "silver"));
-    drawStyle(canvas, "thumb", {on ? box.right() - box.h : box.x, box.y, box.h, box.h}, {{"color", on ? "gold" : "silver"}});
+    drawStyle(canvas, "thumb", {on ? box.right() - box.h : box.x, box.y, box.h, box.h},
+              {{"color", on ? "gold" : "silver"}});
 }
 
 void drawTrack(Canvas& canvas, const Box& box, const Args& args)

@@ -16,7 +16,8 @@ Image weave()
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const uint8_t strength = random() % 7;
-            tile.at(x, y) = (x + y) % 2 ? Pixel{strength, strength, strength, strength} : Pixel{0, 0, 0, uint8_t(strength * 2)};
+            tile.at(x, y) =
+                (x + y) % 2 ? Pixel{strength, strength, strength, strength} : Pixel{0, 0, 0, uint8_t(strength * 2)};
         }
     }
     return tile;
@@ -51,7 +52,8 @@ void drawGlossy(Canvas& canvas, const Box& box, double radius, Color color)
     const Shape faceShape = rectangle(face, radius - bevel);
     canvas.fill(rectangle(box, radius), color.darker(0.68));
     canvas.fill(rectangle(body, radius - 1), downwards({color.lighter(0.7), color.darker(0.1), color.darker(0.42)}));
-    canvas.fill(faceShape, downwards({color.lighter(0.25), color.lighter(0.05), color.darker(0.13), color.darker(0.04)}));
+    canvas.fill(faceShape,
+                downwards({color.lighter(0.25), color.lighter(0.05), color.darker(0.13), color.darker(0.04)}));
     canvas.inside(faceShape, [&] {
         drawLight(canvas, face.part(0, 0.6, 1, 0.8), color.lighter(0.45).faded(0.7));
         const bool round = radius * 2 >= box.w - 1;
@@ -84,7 +86,8 @@ void drawCloth(Canvas& canvas, const Shape& shape, const Box& box, Color color)
 
 void drawLight(Canvas& canvas, const Box& box, Color color)
 {
-    canvas.fill(ellipse(box), outwards({color, color.faded(0.75), color.faded(0.38), color.faded(0.11), color.faded(0)}));
+    canvas.fill(ellipse(box),
+                outwards({color, color.faded(0.75), color.faded(0.38), color.faded(0.11), color.faded(0)}));
 }
 
 void drawRays(Canvas& canvas, const Box& box, Color color, int count)

@@ -40,7 +40,8 @@ void drawBurst(Canvas& canvas, const Box& box, const Args& args)
     drawLight(canvas, blast, base);
     std::vector<Point> spikes;
     for (int spike = 0; spike < kSpikes; ++spike)
-        spikes.push_back(blast.polar(double(spike) / kSpikes, (spike % 2 ? 0.35 : 0.68) + noise(seed + spike) * (spike % 2 ? 0.12 : 0.3)));
+        spikes.push_back(blast.polar(double(spike) / kSpikes,
+                                     (spike % 2 ? 0.35 : 0.68) + noise(seed + spike) * (spike % 2 ? 0.12 : 0.3)));
     canvas.fill(polygon(spikes), outwards({base.lighter(1), base.lighter(0.55), base, base.darker(0.15)}));
     drawLight(canvas, blast.scaled(0.6 * (1 - time)), color("white"));
     for (int spark = 0; spark < kSparks; ++spark) {

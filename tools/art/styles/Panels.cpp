@@ -8,7 +8,8 @@ namespace {
 void drawSlab(Canvas& canvas, const Box& body, double radius, Color base)
 {
     const Shape shape = rectangle(body, radius);
-    canvas.fill(shape, downwards({base.lighter(0.05), base.darker(0.1), base.darker(base.luminance() > 0.7 ? 0.1 : 0.35)}));
+    canvas.fill(shape,
+                downwards({base.lighter(0.05), base.darker(0.1), base.darker(base.luminance() > 0.7 ? 0.1 : 0.35)}));
     canvas.innerGlow(shape, std::min(14.0, body.side() * 0.15), base.darker(0.7).faded(0.4));
 }
 
@@ -94,8 +95,9 @@ void drawBubble(Canvas& canvas, const Box& box, const Args& args)
     const double tail = side == "none" ? 0 : std::min(box.h * 0.2, 14.0);
     const Box body = Box{box.x, box.y, box.w, box.h - tail}.inset(2);
     const double radius = std::min(body.side() * 0.35, 16.0);
-    const Shape outline = combined(
-        rectangle(body, radius), svgPath({body.x + radius * 0.6, body.bottom() - 2, tail * 1.5, tail + 1}, "M30 0H100L0 100Z"));
+    const Shape outline =
+        combined(rectangle(body, radius),
+                 svgPath({body.x + radius * 0.6, body.bottom() - 2, tail * 1.5, tail + 1}, "M30 0H100L0 100Z"));
     canvas.transformed(box.centre(), 0, {side == "right" ? -1.0 : 1.0, 1}, [&] {
         const Shape shape = tail > 0 ? outline : rectangle(body, radius);
         canvas.stroke(shape, base.darker(0.5), 3);
@@ -117,7 +119,8 @@ void drawTile(Canvas& canvas, const Box& box, const Args& args)
     canvas.shadow(outline, shadowRoom(box) * 1.4);
     canvas.inside(outline, [&] {
         canvas.fill(outline, downwards({base.lighter(0.05), base.darker(0.2), base.darker(0.55)}));
-        drawRays(canvas, Box::around(stage.centre(), std::max(body.w, body.h) * 1.5), base.lighter(0.5).faded(0.45), 14);
+        drawRays(canvas, Box::around(stage.centre(), std::max(body.w, body.h) * 1.5), base.lighter(0.5).faded(0.45),
+                 14);
         drawLight(canvas, stage.scaled(1.1), base.lighter(0.75).faded(0.8));
         canvas.fill(svgPath(body, "M0 0H100V14Q45 18 0 42Z"), paint("white/25>white/4"));
         canvas.innerGlow(outline, radius * 0.7, base.darker(0.7).faded(0.55));

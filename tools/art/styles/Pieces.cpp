@@ -42,7 +42,8 @@ void drawCoin(Canvas& canvas, const Box& box, const Args& args)
     canvas.stroke(ellipse(disc), base.darker(0.5), std::max(0.8, disc.w * 0.025));
     canvas.fill(ellipse(face), {Paint::Run::Diagonal, {base.darker(0.2), base, base.lighter(0.45)}});
     canvas.stroke(ellipse(face), downwards({base.darker(0.4), base.lighter(0.7)}), disc.w * 0.03);
-    const Shape emblem = args.has("text") ? lettering(args.text("text"), face.scaled(0.66)).shape : star(face.scaled(0.78), 5, 0.48);
+    const Shape emblem =
+        args.has("text") ? lettering(args.text("text"), face.scaled(0.66)).shape : star(face.scaled(0.78), 5, 0.48);
     canvas.stroke(emblem, base.darker(0.38), disc.w * 0.05);
     canvas.fill(emblem, downwards({base.lighter(0.85), base.lighter(0.25)}));
     drawTwinkle(canvas, Box::around(disc.at(0.24, 0.2), disc.w * 0.32), color("white"));
@@ -53,7 +54,8 @@ void drawBall(Canvas& canvas, const Box& box, const Args& args)
     const Color base = args.color("color", "red");
     const Box ball = box.square().inset(1);
     canvas.inside(ellipse(ball), [&] {
-        canvas.fill(rectangle(Box::around(ball.at(0.38, 0.32), ball.w * 1.5)), outwards({base.lighter(0.45), base, base.darker(0.6)}));
+        canvas.fill(rectangle(Box::around(ball.at(0.38, 0.32), ball.w * 1.5)),
+                    outwards({base.lighter(0.45), base, base.darker(0.6)}));
         drawLight(canvas, ball.part(0.2, 0.76, 0.7, 0.4), base.lighter(0.4).faded(0.6));
     });
     canvas.fill(ellipse(ball.part(0.24, 0.07, 0.42, 0.28)), paint("white/80>white/5"));
@@ -89,7 +91,8 @@ void drawDice(Canvas& canvas, const Box& box, const Args& args)
 {
     // The spots as places on a 3 x 3 grid.
     static const std::map<std::string, std::vector<int>> kSpots = {
-        {"1", {4}}, {"2", {2, 6}}, {"3", {2, 4, 6}}, {"4", {0, 2, 6, 8}}, {"5", {0, 2, 4, 6, 8}}, {"6", {0, 2, 3, 5, 6, 8}}};
+        {"1", {4}},          {"2", {2, 6}},          {"3", {2, 4, 6}},
+        {"4", {0, 2, 6, 8}}, {"5", {0, 2, 4, 6, 8}}, {"6", {0, 2, 3, 5, 6, 8}}};
     const std::vector<int>& spots = args.choose("value", "1", kSpots);
     const Box die = aboveShadow(box.square());
     const Shape outline = rectangle(die, die.w * 0.2);
@@ -101,7 +104,8 @@ void drawDice(Canvas& canvas, const Box& box, const Args& args)
     const Color ink = color(spots.size() == 1 || spots.size() == 4 ? "red" : "navy");
     for (int spot : spots) {
         const Point centre = face.at(0.25 + spot % 3 * 0.25, 0.25 + spot / 3 * 0.25);
-        canvas.fill(ellipse(Box::around(centre, die.w * (spots.size() == 1 ? 0.36 : 0.185))), downwards({ink.darker(0.4), ink.lighter(0.1)}));
+        canvas.fill(ellipse(Box::around(centre, die.w * (spots.size() == 1 ? 0.36 : 0.185))),
+                    downwards({ink.darker(0.4), ink.lighter(0.1)}));
     }
 }
 
@@ -115,7 +119,7 @@ void drawFacet(Canvas& canvas, const Shape& facet, Color base, double light)
 void drawBrilliant(Canvas& canvas, const Box& gem, Color base)
 {
     static const std::pair<const char*, double> kFacets[] = {
-        {"M22 12L0 38H28Z", 0.35},     {"M22 12H50L28 38Z", 0.7},    {"M50 12L28 38H72Z", 0.3}, {"M50 12H78L72 38Z", 0.5},
+        {"M22 12L0 38H28Z", 0.35},   {"M22 12H50L28 38Z", 0.7}, {"M50 12L28 38H72Z", 0.3}, {"M50 12H78L72 38Z", 0.5},
         {"M78 12L100 38H72Z", -0.1}, {"M0 38H28L50 96Z", -0.1}, {"M28 38H72L50 96Z", 0.1}, {"M72 38H100L50 96Z", -0.4}};
     canvas.stroke(svgPath(gem, "M22 12H78L100 38L50 96L0 38Z"), base.darker(0.65), std::max(2.0, gem.w * 0.05));
     for (const auto& [path, light] : kFacets)

@@ -40,7 +40,8 @@ public:
         wash({m_base.darker(0.7), m_base, m_base.lighter(0.12)});
         light(0.5, 0.95, 1.5, 1.1, color("pink/35"));
         for (int star = 0; star < 110; ++star)
-            m_canvas.fill(ellipse(spot(chance(), chance() * 0.7, between(0.002, 0.005))), color("white").faded(chance()));
+            m_canvas.fill(ellipse(spot(chance(), chance() * 0.7, between(0.002, 0.005))),
+                          color("white").faded(chance()));
         drawLight(m_canvas, spot(0.82, 0.19, 0.5), color("cream/30"));
         m_canvas.fill(ellipse(spot(0.82, 0.19, 0.12)), paint("d:white>cream-10"));
         skyline(0.42, m_base.darker(0.3), 0.25);
@@ -74,7 +75,8 @@ public:
             const Color tone = m_base.darker(chance() * 0.18);
             m_canvas.fill(rectangle(plank.inset(-1)), downwards({tone.lighter(0.04), tone, tone.darker(0.15)}));
             for (int line = 0; line < 16; ++line)
-                m_canvas.stroke(wave(plank.at(0, chance()).y, plank.h * 0.05), tone.darker(0.5).faded(0.16), between(0.5, 2));
+                m_canvas.stroke(wave(plank.at(0, chance()).y, plank.h * 0.05), tone.darker(0.5).faded(0.16),
+                                between(0.5, 2));
             m_canvas.fill(rectangle({plank.x, plank.y - 1, plank.w, 2.5}), m_base.darker(0.75));
         }
         light(0.5, 0.45, 1, 1.1, color("gold/14"));
@@ -124,7 +126,8 @@ public:
             const Box pillar = m_box.part(x, 0, 0.05, 0.9);
             m_canvas.fill(rectangle(pillar), paint("h:red-65>red>red-25>red-70"));
             for (double y : {0.12, 0.95})
-                m_canvas.fill(rectangle(pillar.part(-0.1, y, 1.2, 0.05), 3), paint("h:gold-50>gold+40>gold-10>gold-60"));
+                m_canvas.fill(rectangle(pillar.part(-0.1, y, 1.2, 0.05), 3),
+                              paint("h:gold-50>gold+40>gold-10>gold-60"));
         }
         const Shape beam = rectangle(m_box.part(-0.1, -0.1, 1.2, 0.16));
         m_canvas.fill(beam, paint("wine>wine-50"));
@@ -159,7 +162,8 @@ private:
         const double step = m_box.h / 8;
         for (int row = 0; row <= 16; ++row) {
             for (int column = 0; column * step < m_box.w + step; ++column) {
-                const Box lozenge = Box::around({m_box.x + (column + row % 2 * 0.5) * step, m_box.y + row * step / 2}, step);
+                const Box lozenge =
+                    Box::around({m_box.x + (column + row % 2 * 0.5) * step, m_box.y + row * step / 2}, step);
                 if (row % 2)
                     drawIcon(m_canvas, suits[(row / 2 + column) % 4], lozenge.scaled(0.32), ink);
                 else
@@ -173,7 +177,8 @@ private:
         const Box ground = m_box.part(0, horizon, 1, 1 - horizon);
         m_canvas.fill(rectangle(ground), downwards({m_base.darker(0.65), m_base.darker(0.3)}));
         for (int line = -12; line <= 12; ++line)
-            m_canvas.stroke(polyline({ground.at(0.5 + line * 0.05, 0), ground.at(0.5 + line * 0.14, 1)}), color("gold/9"), 1);
+            m_canvas.stroke(polyline({ground.at(0.5 + line * 0.05, 0), ground.at(0.5 + line * 0.14, 1)}),
+                            color("gold/9"), 1);
         for (double depth : {0.12, 0.3, 0.58})
             m_canvas.stroke(polyline({ground.at(0, depth), ground.at(1, depth)}), color("gold/9"), 1);
         drawLight(m_canvas, ground.part(0.05, 0, 0.9, 1.2), color("gold/22"));
@@ -214,7 +219,8 @@ private:
         std::vector<Point> points;
         for (int step = 0; step <= kSteps; ++step) {
             const double x = double(step) / kSteps;
-            points.push_back({m_box.at(x, 0).x, y + height * (0.7 * std::sin(x * slow + phase) + 0.3 * std::sin(x * fast))});
+            points.push_back(
+                {m_box.at(x, 0).x, y + height * (0.7 * std::sin(x * slow + phase) + 0.3 * std::sin(x * fast))});
         }
         return polyline(points);
     }
@@ -265,7 +271,8 @@ private:
             for (double top = tower.y + window * 2; top < tower.bottom(); top += window * 2.6) {
                 for (double left = tower.x + window; left < tower.right() - window * 2; left += window * 2) {
                     if (chance() < 0.3)
-                        m_canvas.fill(rectangle({left, top, window, window * 1.3}), color("gold+30").faded(lit * chance()));
+                        m_canvas.fill(rectangle({left, top, window, window * 1.3}),
+                                      color("gold+30").faded(lit * chance()));
                 }
             }
         }
