@@ -67,7 +67,8 @@ public:
     bool sendCustomFaceInfo(const engine::Image& image);
 
     /// With the account's device type unless another is given.
-    void sendRoomLogin(const std::string& roomPassword, std::optional<uint8_t> deviceType = std::nullopt);
+    void sendRoomLogin(const std::string& roomPassword, std::optional<uint8_t> deviceType = std::nullopt,
+                       uint32_t version = kClientVersion);
     /// Asks for the game status and the scene of the own table.
     void sendGameOption();
     void sendEncrypt(const std::string& tablePassword);

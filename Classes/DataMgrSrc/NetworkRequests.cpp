@@ -85,11 +85,11 @@ bool NetworkMgr::sendCustomFaceInfo(const engine::Image& image)
     return true;
 }
 
-void NetworkMgr::sendRoomLogin(const std::string& roomPassword, std::optional<uint8_t> deviceType)
+void NetworkMgr::sendRoomLogin(const std::string& roomPassword, std::optional<uint8_t> deviceType, uint32_t version)
 {
     engine::logInfo("房间登录");
     wire::Writer request(213);
-    request.u16(0, static_cast<uint16_t>(hall().gameKind)).u32(2, kClientVersion);
+    request.u16(0, static_cast<uint16_t>(hall().gameKind)).u32(2, version);
     request.u8(6, deviceType.value_or(hall().deviceType)).u16(7, 1).u16(9, 1).u32(11, hall().userId);
     request.text(15, kPasswordUnits, hall().dynamicPassword);
     request.text(81, kPasswordUnits, roomPassword);
