@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 
 #include <SDL.h>
 
@@ -55,11 +55,11 @@ SDL_Rect wholePixels(const Rect& rect)
 class Stopwatch {
 public:
     explicit Stopwatch(double& total) : m_total(total) {}
-    ~Stopwatch() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    ~Stopwatch() { m_total += threadSeconds() - m_start; }
 
 private:
     double& m_total;
-    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    double m_start = threadSeconds();
 };
 
 } // namespace
@@ -340,6 +340,13 @@ void Renderer::present(const std::function<void()>& content)
 double Renderer::deviceSeconds() const
 {
     return m_state->deviceSeconds;
+}
+
+double threadSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 Renderer& renderer()

@@ -57,7 +57,7 @@ public:
     /// Draws into the window and shows the result.
     void present(const std::function<void()>& content);
 
-    /// Seconds spent inside the graphics library so far, so that benchmarks can tell it from the client's own work.
+    /// The part of `threadSeconds` spent in the graphics library; benchmarks tell the client's own work by it.
     double deviceSeconds() const;
 
 private:
@@ -69,6 +69,9 @@ private:
 
     std::unique_ptr<State> m_state;
 };
+
+/// The processor time of this thread alone, which other load on the machine does not lengthen.
+double threadSeconds();
 
 /// Opens the graphics device on first use.
 Renderer& renderer();
