@@ -59,7 +59,8 @@ Figure::Figure(const std::string& name, std::function<double()> measure, Goal go
             value = measure();
         state.counters["value"] = value;
         if (!(value >= goal.atLeast && value <= goal.atMost))
-            state.SetLabel(engine::format("  (misses its goal of %g)", value < goal.atLeast ? goal.atLeast : goal.atMost));
+            state.SetLabel(
+                engine::format("  (misses its goal of %g)", value < goal.atLeast ? goal.atLeast : goal.atMost));
     };
     benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1);
 }

@@ -63,7 +63,8 @@ public:
     BareQuads()
     {
         const Image picture = quadPicture();
-        m_texture.reset(SDL_CreateTexture(m_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+        m_texture.reset(SDL_CreateTexture(m_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                          picture.height));
         SDL_UpdateTexture(m_texture.get(), nullptr, picture.pixels.data(), picture.width * 4);
         SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_texture.get(), SDL_ScaleModeLinear);
@@ -78,12 +79,14 @@ public:
             for (const SDL_FPoint uv : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
                 const float x = (uv.x - 0.5f) * kQuadSize.width;
                 const float y = (uv.y - 0.5f) * kQuadSize.height;
-                const SDL_FPoint pixel{sprite->position().x + x * cosine - y * sine, 640 - sprite->position().y + x * sine + y * cosine};
+                const SDL_FPoint pixel{sprite->position().x + x * cosine - y * sine,
+                                       640 - sprite->position().y + x * sine + y * cosine};
                 m_vertices.push_back({pixel, {255, 255, 255, 255}, uv});
             }
         }
         SDL_RenderClear(m_device);
-        SDL_RenderGeometry(m_device, m_texture.get(), m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(m_device, m_texture.get(), m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr,
+                           0);
         SDL_RenderPresent(m_device);
     }
 
@@ -138,7 +141,8 @@ double allocationsPerFrame()
 }
 
 const bench::Figure kOverhead("engine_vs_bare_sdl", engineVersusBare, {.atMost = 1.25});
-const bench::Figure kGrowth("engine_cost_per_node_10000_vs_2000", [] { return ownSecondsPerNode(10000) / ownSecondsPerNode(2000); }, {.atMost = 2});
+const bench::Figure kGrowth("engine_cost_per_node_10000_vs_2000",
+                            [] { return ownSecondsPerNode(10000) / ownSecondsPerNode(2000); }, {.atMost = 2});
 const bench::Figure kAllocations("engine_allocations_per_frame", allocationsPerFrame, {.atMost = 0});
 
 } // namespace

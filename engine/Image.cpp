@@ -27,7 +27,8 @@ uint32_t bigEndian(std::string_view bytes, size_t offset, size_t count)
 
 bool isSanePng(std::string_view bytes)
 {
-    return bytes.starts_with("\x89PNG") && std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)) <= kLongestSide;
+    return bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != bytes.npos &&
+           std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)) <= kLongestSide;
 }
 
 bool isSaneJpeg(std::string_view bytes)

@@ -18,8 +18,10 @@ protected:
         const Image shot = director().screenshot();
         for (const auto& [point, expected] : points) {
             const Color seen = shot.at(static_cast<int>(point.x), shot.height - 1 - static_cast<int>(point.y));
-            const int error = std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b);
-            EXPECT_LE(error, 6) << "at " << point.x << ", " << point.y << " is " << +seen.r << ' ' << +seen.g << ' ' << +seen.b;
+            const int error =
+                std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b);
+            EXPECT_LE(error, 6) << "at " << point.x << ", " << point.y << " is " << +seen.r << ' ' << +seen.g << ' '
+                                << +seen.b;
         }
     }
 
@@ -62,7 +64,8 @@ TEST_F(Drawing, OrderTintOpacityGreyAndAdditiveBlending)
     faded.add<Sprite>(Image(20, 20, kWhite)).setColor(kRed);
     stage().addAt<Sprite>({{50, 10}}, Image(20, 20, kRed)).setBlend(Blend::Additive);
     stage().addAt<Sprite>({{70, 10}}, Image(20, 20, kGreen)).setGrey(true);
-    expectPixels({{{10, 10}, kGreen}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {255, 0, 255}}, {{70, 10}, {149, 149, 149}}});
+    expectPixels(
+        {{{10, 10}, kGreen}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {255, 0, 255}}, {{70, 10}, {149, 149, 149}}});
 }
 
 TEST_F(Drawing, ClipsByRectangleAndByStencilEvenNested)
@@ -72,7 +75,8 @@ TEST_F(Drawing, ClipsByRectangleAndByStencilEvenNested)
     disc->drawCircle({}, 50, kWhite);
     auto& fill = window.addAt<ClipStencil>({{50, 50}}, disc).addAt<ColorLayer>({{-200, -200}}, kRed);
     stage().addAt<ColorLayer>({{300, 300}}, kBlue, Size(20, 20));
-    expectPixels({{{150, 110}, kRed}, {{105, 105}, kBlack}, {{150, 155}, kRed}, {{150, 165}, kBlack}, {{310, 310}, kBlue}});
+    expectPixels(
+        {{{150, 110}, kRed}, {{105, 105}, kBlack}, {{150, 155}, kRed}, {{150, 165}, kBlack}, {{310, 310}, kBlue}});
     EXPECT_TRUE(fill.hitTest({150, 155}));
     EXPECT_FALSE(fill.hitTest({150, 165}));
 }
@@ -80,16 +84,26 @@ TEST_F(Drawing, ClipsByRectangleAndByStencilEvenNested)
 TEST_F(Drawing, ProgressNineSliceAndDigits)
 {
     const auto white = writePicture("white.png", {100, 100});
-    stage().addAt<ProgressTimer>({{50, 50}}, white, ProgressTimer::Direction::Clockwise).runAction(act::progressTo(1, 75));
+    stage()
+        .addAt<ProgressTimer>({{50, 50}}, white, ProgressTimer::Direction::Clockwise)
+        .runAction(act::progressTo(1, 75));
     stage().addAt<ProgressTimer>({{250, 50}}, white, ProgressTimer::Direction::RightToLeft).setPercent(30);
     flag().savePng(folder.path() / "flag.png");
     stage().addAt<NineSlice>({{200, 300}}, "flag.png", Size(400, 200)).setInsets({10, 10, 10, 5});
     stage().addAt<AtlasLabel>({{500, 0}}, "/x.", "flag.png", Size(20, 20), '.');
     screen.step(30);
-    expectPixels({{{90, 90}, kWhite}, {{95, 20}, kWhite}, {{60, 5}, kBlack}, {{10, 90}, kBlack},
-                  {{275, 50}, kWhite}, {{265, 50}, kBlack},
-                  {{4, 396}, kGreen}, {{14, 396}, kRed}, {{396, 204}, kBlue},
-                  {{510, 5}, kBlue}, {{530, 5}, kBlack}, {{550, 5}, kRed}});
+    expectPixels({{{90, 90}, kWhite},
+                  {{95, 20}, kWhite},
+                  {{60, 5}, kBlack},
+                  {{10, 90}, kBlack},
+                  {{275, 50}, kWhite},
+                  {{265, 50}, kBlack},
+                  {{4, 396}, kGreen},
+                  {{14, 396}, kRed},
+                  {{396, 204}, kBlue},
+                  {{510, 5}, kBlue},
+                  {{530, 5}, kBlack},
+                  {{550, 5}, kRed}});
 }
 
 TEST_F(Drawing, ChineseTextIsMeasuredWrappedAndInkedInsideItsBox)
@@ -128,8 +142,10 @@ TEST_F(Drawing, DesignResolutionCropsOrStretches)
 TEST_F(Drawing, TransitionsShowBothScenes)
 {
     using enum Transition::Kind;
-    const std::tuple<Transition::Kind, Color, Color> leftEdgeAndMiddle[]{
-        {Fade, kBlack, kBlack}, {ProgressInOut, kRed, kBlue}, {ProgressOutIn, kBlue, kRed}, {SlideInFromRight, kRed, kBlue}};
+    const std::tuple<Transition::Kind, Color, Color> leftEdgeAndMiddle[]{{Fade, kBlack, kBlack},
+                                                                         {ProgressInOut, kRed, kBlue},
+                                                                         {ProgressOutIn, kBlue, kRed},
+                                                                         {SlideInFromRight, kRed, kBlue}};
     const auto filled = [](Color color) {
         auto scene = make<Scene>();
         scene->add<ColorLayer>(color);
@@ -161,8 +177,10 @@ TEST_F(Drawing, SheetsAnimateAndBrokenFilesAreReportedOnce)
 {
     flag().savePng(folder.path() / "sheet.png");
     const auto plist = [](const std::string& second) {
-        return "<plist><dict><key>frames</key><dict><key>f0</key><dict><key>frame</key><string>{{0,0},{20,20}}</string></dict>"
-               "<key>f1</key><dict><key>frame</key><string>" + second + "</string></dict></dict></dict></plist>";
+        return "<plist><dict><key>frames</key><dict><key>f0</key><dict><key>frame</key><string>{{0,0},{20,20}}</"
+               "string></dict>"
+               "<key>f1</key><dict><key>frame</key><string>" +
+               second + "</string></dict></dict></dict></plist>";
     };
     folder.write("sheet.plist", plist("{{20,0},{20,20}}"));
     ASSERT_TRUE(frames().addSheet("sheet.plist"));

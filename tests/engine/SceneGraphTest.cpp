@@ -39,7 +39,8 @@ TEST_F(SceneGraph, ReplacingIsDeferredAndTheLastRequestWins)
         EXPECT_EQ(stage().name(), "old");
         screen.advance(0.6);
         EXPECT_EQ(std::erase(trace, "skipped destroyed"), 1u);
-        EXPECT_THAT(trace, ElementsAre("skipped init", "new init", "old exit", "new enter", "new finished", "old destroyed"));
+        EXPECT_THAT(trace,
+                    ElementsAre("skipped init", "new init", "old exit", "new enter", "new finished", "old destroyed"));
         director().clear();
     }
 }
@@ -114,7 +115,8 @@ TEST_F(SceneGraph, ACallbackMayRemoveItsAncestor)
 
 TEST_F(SceneGraph, TimersKeepExactRates)
 {
-    const std::pair<float, int> firesInAMinute[]{{1.0f / 30, 1800}, {0.0165f, 3600}, {0.001f, 3600}, {0.025f, 2400}, {1, 60}};
+    const std::pair<float, int> firesInAMinute[]{
+        {1.0f / 30, 1800}, {0.0165f, 3600}, {0.001f, 3600}, {0.025f, 2400}, {1, 60}};
     for (const auto& [interval, expected] : firesInAMinute) {
         int fired = 0;
         stage().schedule("key", 5, [] { ADD_FAILURE() << "a key was doubled"; });
@@ -147,9 +149,11 @@ TEST_F(SceneGraph, ATimerMayReplaceItselfAndStandsStillInTheBackground)
 TEST_F(SceneGraph, ComposedActionsEndExactlyAndCanRunAgain)
 {
     int rounds = 0;
-    const Action out = act::spawn(act::ease(act::Ease::BounceOut, act::moveBy(0.3f, {100, 50})), act::rotateBy(0.1f, 90),
-                                  act::scaleBy(0.2f, 2), act::blink(0.3f, 3));
-    const Action thereAndBack = act::repeat(act::sequence(out, [&] { ++rounds; }, out.reversed()), 2);
+    const Action out = act::spawn(act::ease(act::Ease::BounceOut, act::moveBy(0.3f, {100, 50})),
+                                  act::rotateBy(0.1f, 90), act::scaleBy(0.2f, 2), act::blink(0.3f, 3));
+    const Action thereAndBack = act::repeat(act::sequence(
+                                                out, [&] { ++rounds; }, out.reversed()),
+                                            2);
     auto& node = stage().add<Node>();
     for (int run = 1; run <= 2; ++run) {
         node.runAction(thereAndBack);
