@@ -28,15 +28,18 @@ function(gamehall_layer name)
     target_link_libraries(gamehall_client PRIVATE ${name})
 endfunction()
 
-# gamehall_tests(<label> [USES <library>...])
-# Builds the sources below the current folder into <label>_tests, whose tests carry that ctest label.
+# gamehall_tests(<label> [LABEL <other>] [USES <library>...])
+# Builds the sources below the current folder into <label>_tests, whose tests carry that ctest label or the other.
 function(gamehall_tests label)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" LABEL USES)
+    if(NOT arg_LABEL)
+        set(arg_LABEL ${label})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE gamehall_client ${arg_USES} GTest::gmock GTest::gtest_main)
     target_precompile_headers(${label}_tests REUSE_FROM test_headers)
     add_dependencies(${label}_tests resources)
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${label} TIMEOUT 600)
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
 endfunction()

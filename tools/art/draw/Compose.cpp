@@ -55,7 +55,7 @@ Image wiggled(const Image& body, double reach, double time, bool tailLeft)
     Canvas canvas(result);
     for (int x = 0; x < body.width(); ++x) {
         const double along = double(tailLeft ? body.width() - x : x) / body.width();
-        const double shift = reach * (0.2 + 0.8 * along * along) * std::sin((time - along * 0.8) * kTurn);
+        const double shift = reach * (0.15 + 0.85 * along * along) * std::sin((time - along * 0.8) * kTurn);
         canvas.inside(rectangle({double(x), 0, 1, result.bounds().h}),
                       [&] { canvas.draw(body, body.bounds().moved(0, shift)); });
     }

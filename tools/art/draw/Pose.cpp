@@ -41,8 +41,8 @@ void rock(Pose& pose, const Moment& at)
 
 void swim(Pose& pose, const Moment& at)
 {
-    pose.scale.y *= 0.88;
-    pose.wiggle = at.box.h * 0.06 * at.amount;
+    pose.scale.y *= 0.86;
+    pose.wiggle = at.box.h * 0.11 * at.amount;
 }
 
 void burst(Pose& pose, const Moment& at)

@@ -62,8 +62,8 @@ void bothWaysUp(Canvas& canvas, const Box& card, const Canvas::Drawing& drawing)
 void drawIndex(Canvas& canvas, const Box& card, const std::string& rank, const Suit& suit, double width)
 {
     const Box letter{card.x + card.w * 0.045, card.y + card.w * 0.065, width, std::min(width * 1.1, card.h * 0.34)};
-    canvas.fill(lettering(rank, letter, {.narrowest = 0.55, .gauge = "0"}).shape, suit.ink);
-    drawIcon(canvas, suit.icon, letter.moved(0, letter.h * 1.08).scaled(0.82), suit.ink);
+    canvas.fill(lettering(rank, letter, {.narrowest = 0.55, .gauge = rank == "Q" ? "" : "0"}).shape, suit.ink);
+    drawIcon(canvas, suit.icon, letter.moved(0, letter.h * 1.04).scaled(0.76), suit.ink);
 }
 
 void drawPips(Canvas& canvas, const Box& card, const Pips& pips, const Suit& suit)

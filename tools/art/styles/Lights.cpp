@@ -45,8 +45,9 @@ void drawBurst(Canvas& canvas, const Box& box, const Args& args)
     canvas.fill(polygon(spikes), outwards({base.lighter(1), base.lighter(0.55), base, base.darker(0.15)}));
     drawLight(canvas, blast.scaled(0.6 * (1 - time)), color("white"));
     for (int spark = 0; spark < kSparks; ++spark) {
-        const Point at = blast.polar(noise(seed - spark), 0.55 + 0.2 * time + 0.18 * noise(seed + spark + 0.5));
-        canvas.fill(ellipse(Box::around(at, box.side() * 0.035)), base.lighter(0.6));
+        const Point at =
+            blast.polar((spark + noise(seed - spark)) / kSparks, 0.55 + 0.2 * time + 0.18 * noise(seed + spark + 0.5));
+        canvas.fill(ellipse(Box::around(at, 2 + box.side() * 0.012)), base.lighter(0.6));
     }
 }
 

@@ -79,11 +79,11 @@ void drawClock(Canvas& canvas, const Box& box, const Args& args)
     canvas.shadow(ellipse(body), all.w * 0.05);
     drawGlossy(canvas, body, body.w / 2, base);
     const Box face = body.scaled(0.8);
-    canvas.fill(ellipse(face), paint(args.text("face", "navy-10>navy-55")));
+    canvas.fill(ellipse(face), paint(args.text("face", "cream-8>white")));
     canvas.stroke(ellipse(face), base.darker(0.5), std::max(1.0, all.w * 0.018));
     for (int hour = 0; hour < kHours; ++hour) {
         const double turns = double(hour) / kHours;
-        canvas.stroke(polyline({face.polar(turns, 0.85), face.polar(turns, 0.93)}), base.faded(0.7), all.w * 0.016);
+        canvas.stroke(polyline({face.polar(turns, 0.85), face.polar(turns, 0.93)}), base.darker(0.4), all.w * 0.016);
     }
 }
 
