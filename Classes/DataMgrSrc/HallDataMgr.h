@@ -185,6 +185,8 @@ public:
     /// The two bytes of the game status that opened the table scene.
     uint8_t gameStatus = 0;
     bool gameStatusFlag = false;
+    /// The newest status, also one that came during the game: it tells how to read the scene record that follows it.
+    uint8_t sceneStatus = 0;
     /// See `GameRow::asksForGameOnce`.
     bool gameOptionSent = false;
     bool prizeGranted = false;

@@ -212,7 +212,10 @@ void RoomHandlers::OnUserStatus(wire::Reader in)
 
 void RoomHandlers::OnGameStatus(wire::Reader in)
 {
-    if (!in.requireSize(2) || m_hall.inGame)
+    if (!in.requireSize(2))
+        return;
+    m_hall.sceneStatus = in.u8(0);
+    if (m_hall.inGame)
         return;
     m_hall.gameStatus = in.u8(0);
     m_hall.gameStatusFlag = in.flag(1);

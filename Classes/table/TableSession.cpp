@@ -78,7 +78,7 @@ void TableSession::registerNetMessage()
     m_netMessages.push_back(network.registerroomfunction(
         Room_Game, [this](uint16_t sub, wire::Reader in) { m_listener.onGameMessage(sub, in); }));
     m_netMessages.push_back(network.setGameSceneCallback([this](wire::Reader in) {
-        const uint8_t status = HallDataMgr::getInstance().gameStatus;
+        const uint8_t status = HallDataMgr::getInstance().sceneStatus;
         engine::logInfo(engine::format("GameScene State:%d", status));
         m_listener.onGameScene(status, in);
     }));

@@ -209,7 +209,8 @@ TEST_F(Connection, RequestsLeaveInOrderBehindTheAuthorization)
     // The servers drop a connection whose first packet is not the authorization.
     using standin::Packet;
     using testing::Field;
-    EXPECT_THAT(servers.received(), ElementsAre(Field(&Packet::sub, 1), Field(&Packet::sub, 2), Field(&Packet::sub, 4)));
+    EXPECT_THAT(servers.received(),
+                ElementsAre(Field(&Packet::sub, 1), Field(&Packet::sub, 2), Field(&Packet::sub, 4)));
 }
 
 TEST_F(Connection, ClosedAtOnceItSendsNothingAndItsThreadEnds)

@@ -84,8 +84,8 @@ using Launch = CoreJourney;
 TEST_F(Launch, TheHallKeepsTheWindowsShapeAtAFixedHeightOrWidth)
 {
     const std::vector<std::array<int, 4>> cases{
-        {1920, 1080, 1152, 648}, {2340, 1080, 1404, 648}, {1024, 768, 864, 648}, {1080, 1920, 1152, 2048},
-        {700, 700, 1152, 648},
+        {1920, 1080, 1152, 648},  {2340, 1080, 1404, 648}, {1024, 768, 864, 648},
+        {1080, 1920, 1152, 2048}, {700, 700, 1152, 648},
     };
     EXPECT_EQ(engine::winSize(), engine::Size(1150, 648));
     for (const auto& [width, height, designWidth, designHeight] : cases) {

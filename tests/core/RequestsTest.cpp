@@ -46,8 +46,9 @@ TEST_F(Requests, Logons)
                                                            .text(270, 12, "a-spread-nam")));
 
     network().sendMethodLogin(3);
-    EXPECT_THAT(sent(Line::Login, 100, 4),
-                ElementsAre(logon(261).u8(7, 1).u8(8, 3).text(9, 33, "账号").text(75, 48, "昵称").text(171, 33, machine)));
+    EXPECT_THAT(
+        sent(Line::Login, 100, 4),
+        ElementsAre(logon(261).u8(7, 1).u8(8, 3).text(9, 33, "账号").text(75, 48, "昵称").text(171, 33, machine)));
 
     hall().account = std::string(40, 'a');
     hall().phone = "555";

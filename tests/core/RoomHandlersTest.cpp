@@ -209,6 +209,7 @@ TEST_F(RoomHandling, SittingDownOpensTheTableInTimeForItsSceneRecord)
         EXPECT_EQ(sceneName(), "table");
         EXPECT_EQ(restored, 12u);
         EXPECT_EQ(hall().gameStatus, 101);
+        EXPECT_EQ(hall().sceneStatus, 5);
         EXPECT_EQ(sent(Line::Room, 100, 1).size(), 1u);
     }
 }

@@ -1,5 +1,5 @@
-#include "core/PacketCodec.h"
 #include "core/Wire.h"
+#include "core/PacketCodec.h"
 
 #include <gmock/gmock.h>
 
