@@ -128,7 +128,11 @@ std::vector<Node*> Input::touchedNodes() const
 void Input::turnWheel(Vec2 location, float notches)
 {
     for (const Target& target : targets()) {
-        if (const auto listener = target.live(); listener && listener->wheel && listener->wheel(location, notches))
+        const auto listener = target.live();
+        if (!listener)
+            continue;
+        const bool isShield = listener->swallows && !listener->began;
+        if (listener->wheel ? listener->wheel(location, notches) : isShield)
             break;
     }
 }

@@ -120,7 +120,8 @@ private:
         Node& holder = scrollView ? scrollView->content() : node;
         for (const LayoutSpec& childSpec : spec.children(holder.size())) {
             if (m_nodes >= kMaxNodes) {
-                spec.complain("too many nodes");
+                if (!std::exchange(m_gaveUp, true))
+                    spec.complain("too many nodes");
                 return;
             }
             if (list)
@@ -131,6 +132,7 @@ private:
     }
 
     int m_nodes = 0;
+    bool m_gaveUp = false;
 };
 
 } // namespace

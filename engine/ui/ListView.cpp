@@ -98,6 +98,13 @@ void PageView::reveal(const Node& node)
     jumpToPage(static_cast<size_t>(page - items().begin()));
 }
 
+void PageView::scrolled()
+{
+    // The current page may have been removed.
+    if (m_current >= itemCount())
+        m_current = itemCount() > 0 ? itemCount() - 1 : 0;
+}
+
 void PageView::dragEnded(float distance)
 {
     const bool turns = std::abs(distance) >= m_threshold.value_or(size().width * kTurnShare);

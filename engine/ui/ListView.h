@@ -63,6 +63,7 @@ public:
     void onTurn(std::function<void(size_t index)> handler) { m_onTurn = std::move(handler); }
 
 protected:
+    void scrolled() override;
     void dragEnded(float distance) override;
     void wheelTurned(float notches) override;
 

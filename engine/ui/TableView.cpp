@@ -63,7 +63,8 @@ void TableView::scrolled()
         // The data may have shrunk since the last reload.
         if (index >= m_source.count())
             continue;
-        Node& cell = content().addAt({.position = cornerOf(place), .tag = static_cast<int>(index)});
+        Node& cell = content().addAt(
+            {.position = cornerOf(place), .z = static_cast<int>(place), .tag = static_cast<int>(index)});
         cell.setSize(m_source.cellSize);
         m_cells[index] = cell.shared_from_this();
         notify(m_source.fill, std::ref(cell), index);

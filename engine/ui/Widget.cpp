@@ -22,7 +22,7 @@ bool isUsable(const Node& node)
 }
 
 /// Turns touches on a node into the phases of a press.
-TouchListener pressListener(const Node& node, std::function<bool(Vec2)> covers,
+TouchListener pressListener(const Node& node, bool swallows, std::function<bool(Vec2)> covers,
                             std::function<void(TouchPhase, const Touch&)> report)
 {
     const auto held = std::make_shared<bool>(false);
@@ -51,6 +51,8 @@ TouchListener pressListener(const Node& node, std::function<bool(Vec2)> covers,
                 finish(covers(touch.location) && isUsable(node) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
             },
         .cancelled = [=](const Touch& touch) { finish(TouchPhase::Cancelled, touch); },
+        .wheel = [=, &node](Vec2 location, float) { return swallows && covers(location) && isUsable(node); },
+        .swallows = swallows,
     };
 }
 
@@ -120,11 +122,9 @@ bool Widget::covers(Vec2 world) const
 
 void Widget::listen()
 {
-    TouchListener listener = pressListener(
-        *this, [this](Vec2 world) { return covers(world); },
-        [this](TouchPhase phase, const Touch& touch) { report(phase, touch); });
-    listener.swallows = m_swallows;
-    setTouchListener(std::move(listener));
+    setTouchListener(pressListener(
+        *this, m_swallows, [this](Vec2 world) { return covers(world); },
+        [this](TouchPhase phase, const Touch& touch) { report(phase, touch); }));
 }
 
 void Widget::report(TouchPhase phase, const Touch& touch)
@@ -146,7 +146,7 @@ void onClick(Node& node, std::function<void()> handler)
         return;
     }
     node.setTouchListener(pressListener(
-        node, [&node](Vec2 world) { return node.hitTest(world); },
+        node, true, [&node](Vec2 world) { return node.hitTest(world); },
         [handler = std::move(handler)](TouchPhase phase, const Touch&) {
             if (phase == TouchPhase::Ended && handler)
                 handler();

@@ -6,6 +6,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -26,84 +27,11 @@ constexpr auto kBusyBreather = 30ms;
 constexpr int kRestFrames = 10;
 constexpr int kLongestTransitionFrames = 10 * kFramesPerSecond;
 
-void collectShown(Node& node, std::vector<Node*>& shown)
-{
-    if (!node.isVisible())
-        return;
-    const auto& children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->zOrder() < 0; ++child)
-        collectShown(**child, shown);
-    shown.push_back(&node);
-    for (; child != children.end(); ++child)
-        collectShown(**child, shown);
-}
-
-std::vector<Node*> shownBelow(Node* root)
-{
-    std::vector<Node*> shown;
-    if (root)
-        collectShown(*root, shown);
-    return shown;
-}
-
 bool isWithin(const Node* node, const Node* ancestor)
 {
     while (node && node != ancestor)
         node = node->parent();
     return node != nullptr;
-}
-
-bool matchesPath(const Node& node, std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos)
-        return node.name() == path;
-    if (node.name() != path.substr(slash + 1))
-        return false;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (matchesPath(*above, path.substr(0, slash)))
-            return true;
-    }
-    return false;
-}
-
-/// The part of a node's box that is on the screen and not clipped away; nothing when there is none.
-std::optional<Rect> boxInSight(const Node& node)
-{
-    Rect box = node.worldBox();
-    const auto confine = [&box](const Rect& area) {
-        if (!box.intersects(area))
-            return false;
-        const bool hadArea = !box.size().empty();
-        if (hadArea)
-            box = box.intersection(area);
-        return !hadArea || !box.size().empty();
-    };
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        const auto* clip = dynamic_cast<const ClipRect*>(above);
-        if (clip && clip->isClipping() && !confine(clip->toWorld().apply(clip->region())))
-            return std::nullopt;
-    }
-    return confine(director().visibleRect()) ? std::optional(box) : std::nullopt;
-}
-
-std::string ownText(const Node& node)
-{
-    if (const auto* label = dynamic_cast<const Label*>(&node))
-        return label->text();
-    if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node))
-        return digits->text();
-    const auto* widget = dynamic_cast<const ui::Widget*>(&node);
-    return widget ? widget->shownText() : std::string();
-}
-
-std::string ownPicture(const Node& node)
-{
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
-        return sprite->pictureName();
-    const auto* button = dynamic_cast<const ui::Button*>(&node);
-    return button ? button->pictureName() : std::string();
 }
 
 std::vector<std::string> readInSight(const std::vector<Node*>& nodes, std::string (*read)(const Node&))
@@ -119,12 +47,6 @@ std::vector<std::string> readInSight(const std::vector<Node*>& nodes, std::strin
 bool anyContains(const std::vector<std::string>& texts, const std::string& part)
 {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
-}
-
-std::string describeNode(const Node& node)
-{
-    const Vec2 middle = node.worldBox().center();
-    return format("\"%s\" (tag %d) at %.0f, %.0f", node.name().c_str(), node.tag(), middle.x, middle.y);
 }
 
 /// Why the touch that has just begun does not reach the node; empty when it does.
@@ -258,9 +180,9 @@ std::optional<Vec2> Screen::aim(const Target& target)
 bool Screen::pressAt(Vec2 point, const Target& target)
 {
     Node* const node = target.node();
-    const auto* button = dynamic_cast<const ui::Widget*>(node);
-    const bool isControl = dynamic_cast<const ui::Button*>(node) || (button && button->isTouchEnabled());
-    if (isControl && !button->takesTouches())
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    const bool isControl = dynamic_cast<const ui::Button*>(node) || (widget && widget->isTouchEnabled());
+    if (isControl && !widget->takesTouches())
         return fail(target.describe() + " is disabled");
 
     m_finger = point;

@@ -1,0 +1,78 @@
+#include "engine/Store.h"
+
+#include "tests/support/EngineTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using StoreTest = support::EngineTest;
+
+TEST_F(StoreTest, EveryTypeOutlastsTheRunInAFileOfTheOwnersAlone)
+{
+    const std::vector<uint8_t> bytes{0, 1, 0x80, 0xFF};
+    store().setBool("mute", true);
+    store().setInt("least", std::numeric_limits<int>::min());
+    store().setFloat("volume", 0.1f);
+    store().setString("name \"x\"", "玩家\n\\");
+    store().setBytes("blob", bytes);
+    store().setInt("gone", 1);
+    store().remove("gone");
+
+    const Store next;
+    EXPECT_TRUE(next.getBool("mute"));
+    EXPECT_EQ(next.getInt("least"), std::numeric_limits<int>::min());
+    EXPECT_EQ(next.getFloat("volume"), 0.1f);
+    EXPECT_EQ(next.getString("name \"x\""), "玩家\n\\");
+    EXPECT_EQ(next.getBytes("blob"), bytes);
+    EXPECT_EQ(next.getInt("gone", 7), 7);
+    EXPECT_EQ(next.getInt("name \"x\"", 7), 7);
+    EXPECT_TRUE(next.getBytes("name \"x\"").empty());
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(next.file()).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(StoreTest, CorruptFileIsOneLogLineAndAFreshStart)
+{
+    const std::string file = folder.write("broken.json", "{\"a\": \"1\", \xff");
+    logs.clear();
+    Store broken(file);
+    EXPECT_THAT(logs.lines(), testing::ElementsAre(testing::HasSubstr("broken.json")));
+    EXPECT_FALSE(broken.has("a"));
+
+    broken.setInt("b", 2);
+    EXPECT_EQ(Store(file).getInt("b"), 2);
+}
+
+TEST_F(StoreTest, KillDuringASaveLosesNothingSavedBefore)
+{
+    const auto file = folder.path() / "killed.json";
+    Store(file).setString("early", "kept");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The system ends the process in the middle of writing a file larger than this.
+        const rlimit small{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Store(file).setString("a long value", std::string(5000, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Store after(file);
+    EXPECT_EQ(after.getString("early"), "kept");
+    after.setInt("later", 1);
+    EXPECT_EQ(Store(file).getInt("later"), 1);
+}
+
+} // namespace
+} // namespace engine
