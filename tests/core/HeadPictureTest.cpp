@@ -57,7 +57,11 @@ class HeadPictureTest : public support::EngineTest {
 protected:
     static constexpr uint32_t kOwnId = 7;
 
-    HeadPictureTest() { hall.userId = kOwnId; }
+    HeadPictureTest()
+    {
+        hall.userId = kOwnId;
+        hall.loginPort = 1; // Nothing listens there; the packet log shows an upload.
+    }
 
     HeaderRequest& addHead(const std::string& path)
     {
@@ -104,6 +108,7 @@ TEST_F(HeadPictureTest, OneReplyServesEveryPictureThatIsStillThere)
     EXPECT_FLOAT_EQ(other.boundingBox().width, 90);
     EXPECT_EQ(other.frame().texture->image().at(24, 24), kRed);
     EXPECT_EQ(hall.customFaceId, 1);
+    EXPECT_EQ(logs.count("Send  MainCmdID:3,SubCmdID:123"), 1u);
     EXPECT_EQ(addHead("/head.gif").frame().texture, other.frame().texture);
     EXPECT_EQ(requests, 1);
 }
@@ -114,6 +119,7 @@ TEST_F(HeadPictureTest, AnErrorPageLeavesThePlaceholder)
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(head.pictureName(), "public_res/im_head_man_0.png");
     EXPECT_EQ(hall.customFaceId, 0);
+    EXPECT_FALSE(logs.contains("Send  MainCmdID"));
 }
 
 TEST_F(HeadPictureTest, ARawReplyMustBeWhole)

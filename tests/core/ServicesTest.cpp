@@ -171,6 +171,16 @@ TEST_F(HostTest, OnlyAReadablePhotoReachesTheDelegate)
     EXPECT_THAT(widths, ElementsAre(5));
 }
 
+TEST_F(HostTest, VibratesOnlyWhileVibrationIsOn)
+{
+    MultiPlatformMgr& platform = MultiPlatformMgr::getInstance();
+    platform.vibrator();
+    EXPECT_EQ(logs.count("Vibrating"), 0u);
+    platform.switchVibratorState(true);
+    platform.vibrator();
+    EXPECT_EQ(logs.count("Vibrating"), 2u);
+}
+
 TEST_F(HostTest, TheDesktopLogsInAndNeverPays)
 {
     Replies& replies = host::replies();
