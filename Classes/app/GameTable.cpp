@@ -3,9 +3,11 @@
 #include "core/GameTable.h"
 
 #include "app/Games.h"
+#include "hall/Hall.h"
 
 void fillGameTable(GameTable& table)
 {
+    hall::install();
     const std::vector<GameRow> rows{};
     for (const GameRow& row : rows)
         table.add(row);

@@ -4,8 +4,16 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace standin {
+
+/// One line of a bank statement.
+struct BankEntry {
+    std::string kind;
+    int64_t amount = 0;
+    int64_t fee = 0;
+};
 
 /// A player or a robot as the operator knows them.
 struct Account {
@@ -26,6 +34,7 @@ struct Account {
     bool bankEnabled = false;
     /// An MD5 text.
     std::string bankPassword;
+    std::vector<BankEntry> statement;
     uint32_t wins = 0;
     uint32_t losses = 0;
     uint32_t draws = 0;

@@ -33,6 +33,16 @@ protected:
     bool isStarted() const { return m_client != nullptr; }
     Client& client() const;
 
+    /// Starts the client if need be, taps the login button unless a remembered account logs on by itself, and closes
+    /// what the plaza pops up. Use these three with ASSERT_TRUE.
+    bool logIn();
+    /// Waits until a plaza has come up, and closes what it pops up.
+    bool reachPlaza();
+    /// Taps a game's tile, after logging in if need be, and waits for its download and for its lobby.
+    bool launch(int kind);
+    /// Makes every game active, also those that the shipped configuration keeps closed. Call it before `start`.
+    void activateAllGames() const;
+
     /// Delivers, without game time passing, until whatever either side has sent has been handled, answers included,
     /// and no web request or picture load is under way. Package downloads need frames: use `screen.waitUntil`.
     void settle();

@@ -1,0 +1,50 @@
+#include "PublicSrc/BankRecords.h"
+
+#include "DataMgrSrc/HallDataMgr.h"
+#include "PublicSrc/Prompts.h"
+#include "PublicSrc/WebServices.h"
+#include "core/TimeText.h"
+#include "engine/HttpClient.h"
+#include "engine/Json.h"
+
+#include <charconv>
+
+namespace hall {
+namespace {
+
+/// The service writes a moment as "/Date(milliseconds)/".
+std::string dateText(std::string_view moment)
+{
+    constexpr std::string_view kHead = "/Date(";
+    if (!moment.starts_with(kHead))
+        return {};
+    int64_t milliseconds = 0;
+    const auto read = std::from_chars(moment.data() + kHead.size(), moment.data() + moment.size(), milliseconds);
+    return read.ec == std::errc() ? getTimeStr(milliseconds / 1000) : std::string();
+}
+
+} // namespace
+
+BankRecords parseBankRecords(std::string_view body)
+{
+    BankRecords records;
+    for (const engine::Json& row : engine::Json::parse(body)["data"]["list"]) {
+        records.push_back({dateText(row["CollectDate"].asString()), row["TradeTypeDescription"].asString(),
+                           row["SwapScore"].asInt64(), row["Revenue"].asInt64()});
+    }
+    return records;
+}
+
+engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done)
+{
+    showWait(waitText);
+    const std::string user = std::to_string(HallDataMgr::getInstance().userId);
+    return engine::http().get(mobileInterfaceUrl("GetBankRecord&userid=" + user + signatureFields()),
+                              [done = std::move(done)](const engine::HttpResponse& reply) {
+                                  closeWait();
+                                  if (reply.ok() && !reply.body.empty())
+                                      done(parseBankRecords(reply.body));
+                              });
+}
+
+} // namespace hall

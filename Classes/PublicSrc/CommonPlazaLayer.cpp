@@ -1,0 +1,47 @@
+#include "PublicSrc/CommonPlazaLayer.h"
+
+#include "DataMgrSrc/HallDataMgr.h"
+#include "engine/Caches.h"
+#include "engine/Files.h"
+#include "engine/ui/Ui.h"
+#include "host/Host.h"
+
+namespace hall {
+
+using namespace engine;
+
+namespace {
+
+/// The classic landlord game's sheet names its title by the whole path.
+constexpr int kLandlordKind = 200;
+
+} // namespace
+
+void CommonPlazaLayer::init()
+{
+    buildHeader("plazz/CommonPlazz.csb", {137, 32});
+    showTitle();
+    ui::onClick(sceneNode(), "task_btn", [] { host::current().share(); });
+}
+
+void CommonPlazaLayer::showTitle()
+{
+    const int kind = HallDataMgr::getInstance().gameKind;
+    const std::string name = std::to_string(kind) + "-title.png";
+    const std::string file = "plaza/" + name;
+    auto& title = ui::get<ui::ImageView>(sceneNode(), "Image_3");
+    if (const SpriteFrame frame = frames().find(kind == kLandlordKind ? file : name))
+        title.setFrame(frame);
+    else if (files().exists(file))
+        title.setPicture(file);
+}
+
+void CommonPlazaLayer::hideUserInfo(bool hide)
+{
+    for (const char* name : {"info_panel", "nick_name", "RankingButton", "Signed_btn", "Rechange_btn"})
+        ui::get(sceneNode(), name).setVisible(!hide);
+    ui::get<ui::ImageView>(sceneNode(), "list_back")
+        .setPicture(hide ? "plazz/tablelist_bg.png" : "plazz/list_back.png");
+}
+
+} // namespace hall

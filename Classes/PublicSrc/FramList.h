@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace hall {
+
+/// A remembered account.
+struct Account {
+    std::string account;
+    /// The MD5 text, which is enough to log on.
+    std::string password;
+};
+
+/// The last three accounts that logged on with a password, newest first. They are kept in a file that only its owner
+/// can read; its byte substitution is no protection.
+class CFramList {
+public:
+    static CFramList& getInstance();
+    /// Reads the file, so that adding an account never loses the others.
+    CFramList() { readAccountList(); }
+
+    static std::string getFilePaht();
+    /// A file that is missing or short holds no accounts.
+    void readAccountList();
+    void saveAccountList() const;
+
+    /// An empty record hides those behind it.
+    size_t AccountListCount() const;
+    Account getAccountListWithIndex(size_t index) const;
+    /// Moves or adds the account to the front, and saves. Both texts are cut to 32 bytes.
+    void addAccountListWithString(const std::string& account, const std::string& password);
+
+private:
+    static constexpr size_t kFieldSize = 33;
+    static constexpr size_t kRecordSize = 2 * kFieldSize;
+    static constexpr size_t kUsedRecords = 3;
+    static constexpr size_t kStoredRecords = 5;
+    using Record = std::array<char, kRecordSize>;
+
+    void searchSameAccountList(const std::string& account);
+    void removeAccountListWithIndex(size_t index);
+    void insertAccountList(const Record& record);
+
+    std::array<Record, kStoredRecords> m_records{};
+};
+
+} // namespace hall
