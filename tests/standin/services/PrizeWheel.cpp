@@ -2,6 +2,8 @@
 
 #include "tests/standin/Operator.h"
 
+#include <utility>
+
 namespace standin {
 namespace {
 

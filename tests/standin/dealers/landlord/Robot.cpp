@@ -1,6 +1,7 @@
 #include "tests/standin/dealers/landlord/Robot.h"
 
 #include <algorithm>
+#include <utility>
 #include <map>
 
 namespace standin::landlord {

@@ -1,6 +1,7 @@
 #include "tests/standin/dealers/landlord/PlayingDealer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace standin::landlord {
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Records.h"
+#include "table/landlord/rules/Cards.h"
+
+namespace landlord {
+
+using Dir = enGameRoleDir;
+
+constexpr std::array<Dir, kSeats> kDirs{Dir::Own, Dir::Next, Dir::Previous};
+
+/// One thing for each seat on the screen: the own at the bottom, the next on the right, the previous on the left.
+template <class T>
+struct BySeat : std::array<T, kSeats> {
+    constexpr T& operator[](Dir dir) { return this->at(static_cast<size_t>(dir)); }
+    constexpr const T& operator[](Dir dir) const { return this->at(static_cast<size_t>(dir)); }
+};
+
+template <class T>
+constexpr BySeat<T> bySeat(T own, T next, T previous)
+{
+    return {{own, next, previous}};
+}
+
+constexpr bool isSeat(Dir dir)
+{
+    return dir >= Dir::Own && dir <= Dir::Previous;
+}
+
+} // namespace landlord
