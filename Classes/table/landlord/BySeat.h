@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "engine/Director.h"
 #include "table/landlord/rules/Cards.h"
 
 namespace landlord {
@@ -25,6 +26,12 @@ constexpr BySeat<T> bySeat(T own, T next, T previous)
 constexpr bool isSeat(Dir dir)
 {
     return dir >= Dir::Own && dir <= Dir::Previous;
+}
+
+/// The point at these shares of the screen's width and height.
+inline engine::Vec2 onScreen(engine::Vec2 share)
+{
+    return {share.x * engine::winSize().width, share.y * engine::winSize().height};
 }
 
 } // namespace landlord

@@ -79,7 +79,7 @@ void GameEffectLayer::showGameTip(emGameTip tip, std::function<void()> onEnd)
 {
     const TipLook& look = kTips[static_cast<size_t>(tip)];
     m_tip->setPicture(look.picture);
-    m_tip->setPosition(at(look.place));
+    m_tip->setPosition(onScreen(look.place));
     if (look.seconds == 0)
         return;
     m_tip->stopAllActions();
@@ -108,7 +108,7 @@ void GameEffectLayer::showAirplaneEffect()
     const auto sound = [] { AudioMgr::getInstance().playAirplaneEffectAudio(); };
     engine::Sprite& airplane = restart(m_airplane, "plane_0.png", {1, 0.5});
     airplane.runAction(act::forever(animation("airship_key")));
-    airplane.runAction(act::moveTo(3, at({0, 0.5})));
+    airplane.runAction(act::moveTo(3, onScreen({0, 0.5})));
     airplane.runAction(act::sequence(act::delay(1.5f), sound, act::fadeOut(1.5f), act::removeSelf()));
 }
 
@@ -137,7 +137,7 @@ void GameEffectLayer::reSet()
 engine::Sprite& GameEffectLayer::restart(engine::Ref<engine::Sprite>& sprite, const char* picture, Vec2 share)
 {
     sprite.remove();
-    sprite = addAt<engine::Sprite>({.position = at(share)}, picture);
+    sprite = addAt<engine::Sprite>({.position = onScreen(share)}, picture);
     return *sprite;
 }
 

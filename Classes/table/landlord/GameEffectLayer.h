@@ -40,7 +40,6 @@ protected:
     void onExit() override;
 
 private:
-    engine::Vec2 at(engine::Vec2 share) const { return {share.x * size().width, share.y * size().height}; }
     engine::Sprite& restart(engine::Ref<engine::Sprite>& sprite, const char* picture, engine::Vec2 share);
 
     EffectStyle m_style;
