@@ -129,7 +129,6 @@ std::optional<RestoredGame> CMD_S_StatusRod(wire::Reader in, Chair ownChair)
     RestoredGame game = readStatus(
         in, ownChair, {.clock = RodTime, .times = 18, .timesCount = 3, .shown = 24, .hands = 36, .hasBanker = false});
     game.current = in.chairOrNone(16, kSeats);
-    game.calls = readAnswers(in, 27);
     game.robs = readAnswers(in, 30);
     return in.accept(std::move(game));
 }
@@ -138,8 +137,6 @@ std::optional<RestoredGame> CMD_S_StatusDouble(wire::Reader in, Chair ownChair)
 {
     RestoredGame game = readStatus(
         in, ownChair, {.clock = DoubleTime, .times = 14, .timesCount = 4, .shown = 22, .hands = 40, .hasBanker = true});
-    game.calls = readAnswers(in, 25);
-    game.robs = readAnswers(in, 28);
     game.doubleInfo.doubled = readAnswers(in, 31);
     return in.accept(std::move(game));
 }

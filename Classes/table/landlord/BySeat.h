@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Records.h"
+#include "DataMgrSrc/GameDataMgr.h"
 #include "engine/Director.h"
 #include "table/landlord/rules/Cards.h"
 
@@ -23,9 +23,10 @@ constexpr BySeat<T> bySeat(T own, T next, T previous)
     return {{own, next, previous}};
 }
 
-constexpr bool isSeat(Dir dir)
+/// `Dir::None` for `kNoChair`.
+inline Dir dirOf(Chair chair)
 {
-    return dir >= Dir::Own && dir <= Dir::Previous;
+    return chair < kSeats ? GameDataMgr::getInstance().getRoleDir(chair) : Dir::None;
 }
 
 /// The point at these shares of the screen's width and height.

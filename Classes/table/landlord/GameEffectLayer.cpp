@@ -128,6 +128,8 @@ void GameEffectLayer::showAlarmEffect(Dir dir)
 
 void GameEffectLayer::reSet()
 {
+    m_tip->stopAllActions();
+    m_tip->setScale(1);
     showGameTip(emGameTip::None);
     for (const auto& alarm : m_alarms)
         alarm.remove();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RivOrIdi/GameSceneUI/GameLayer.h"
+#include "table/landlord/TableScene.h"
+
+namespace ddz_game {
+
+/// The classic game's scene: it knows which record each sub command and game status stands for.
+class GameScene : public landlord::TableScene<GameLayer> {
+public:
+    GameScene();
+
+    /// Puts the game's folders at the front of the search paths, and lists the table's pictures.
+    static UIResourceList uiAsynLoadResource();
+
+private:
+    void onGameMessage(uint16_t sub, wire::Reader in) override;
+    void onGameScene(uint8_t status, wire::Reader in) override;
+};
+
+} // namespace ddz_game
