@@ -6,18 +6,18 @@
 
 namespace landlord {
 
-/// The scene of a landlord game, whose screen is a `Layer`. It passes users and chat on, and the records that the
+/// The scene of a landlord game, whose screen is a `Table`. It passes users and chat on, and the records that the
 /// game's `GameScene` has decoded; one that did not decode changes nothing.
-template <class Layer>
+template <class Table>
 class TableScene : public table::CardTableScene {
 public:
     TableScene(const table::TableTraits& traits, UIResourceList resources)
-        : CardTableScene(traits, std::move(resources)), m_layer(add<Layer>(*this))
+        : CardTableScene(traits, std::move(resources)), m_layer(add<Table>(*this))
     {
     }
 
 protected:
-    Layer& layer() const { return m_layer; }
+    Table& layer() const { return m_layer; }
     static Chair ownChair() { return HallDataMgr::getInstance().chair; }
 
     /// A game message, which puts the table into that phase.
@@ -53,7 +53,7 @@ private:
     void showChat(Chair chair, const tagChatRecord& line) override { m_layer.showChat(chair, line); }
     void onBackKey() override { m_layer.leave(); }
 
-    Layer& m_layer;
+    Table& m_layer;
 };
 
 } // namespace landlord
