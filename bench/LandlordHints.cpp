@@ -33,7 +33,8 @@ double slowestHint()
         if (deal % 3 != 0)
             std::ranges::stable_partition(deck, [](Card card) { return cardValue(card) > 5; });
         const Cards hand(deck.begin(), deck.begin() + kMaxCards);
-        tagSearchCardResult turns = HintSearch(CardSpan(deck).subspan(kMaxCards, kMaxCards), kClassicRules).SearchOutCard({});
+        tagSearchCardResult turns =
+            HintSearch(CardSpan(deck).subspan(kMaxCards, kMaxCards), kClassicRules).SearchOutCard({});
         turns.emplace_back();
         for (const Cards& turn : turns)
             slowest = std::max(slowest, searchSeconds(hand, turn));

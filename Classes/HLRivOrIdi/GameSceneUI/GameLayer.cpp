@@ -28,12 +28,23 @@ using namespace landlord;
 namespace ui = engine::ui;
 using Tip = GameEffectLayer::emGameTip;
 
-constexpr Question kCall{Sub::CallBanker, "callscore_control", "call_btn", "nocall_btn", "game_callbanker.png",
-                         "game_tips_callscore0.png", &AudioMgr::playHL_CallBankerAudio};
-constexpr Question kRob{Sub::RodBanker, "rod_control", "rod_btn", "norod_btn", "game_rodbanker.png",
-                        "game_norodbanker.png", &AudioMgr::playHL_RodBankerAudio};
-constexpr Question kDouble{Sub::DoubleScore, "addscore_control", "double_btn", "nodouble_btn", "game_double.png",
-                           "game_nodouble.png", &AudioMgr::playHL_DoubleAudio};
+constexpr Question kCall{Sub::CallBanker,
+                         "callscore_control",
+                         "call_btn",
+                         "nocall_btn",
+                         "game_callbanker.png",
+                         "game_tips_callscore0.png",
+                         &AudioMgr::playHL_CallBankerAudio};
+constexpr Question kRob{Sub::RodBanker,
+                        "rod_control",
+                        "rod_btn",
+                        "norod_btn",
+                        "game_rodbanker.png",
+                        "game_norodbanker.png",
+                        &AudioMgr::playHL_RodBankerAudio};
+constexpr Question kDouble{
+    Sub::DoubleScore,    "addscore_control",           "double_btn", "nodouble_btn", "game_double.png",
+    "game_nodouble.png", &AudioMgr::playHL_DoubleAudio};
 
 /// The first caller has a second more.
 constexpr int kFirstCallElapsed = -1;

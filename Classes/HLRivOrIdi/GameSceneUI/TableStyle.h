@@ -49,8 +49,8 @@ constexpr landlord::TableStyle kTableStyle{
     .handPlaces = landlord::bySeat<engine::Vec2>({0.57, 0.2515}, {0.8172, 0.5}, {0.1922, 0.5}),
     .ownHand = handLook({"game/card.png", {145, 161}}, 45),
     .otherHands = handLook({"game/card_small.png", {49, 66}}, 30),
-    .tricks = landlord::bySeat<landlord::TrickPlace>({{0.5, 0.5}, 0.4f, 40}, {{0.695, 0.65}, 1, 30},
-                                                     {{0.335, 0.65}, 1, 30}),
+    .tricks =
+        landlord::bySeat<landlord::TrickPlace>({{0.5, 0.5}, 0.4f, 40}, {{0.695, 0.65}, 1, 30}, {{0.335, 0.65}, 1, 30}),
     .effects = {.alarms = landlord::bySeat<engine::Vec2>({0.2, 0.18}, {0.87, 0.8}, {0.13, 0.8}),
                 .bombDelay = 0.5f,
                 .rocketSounds = true},

@@ -7,8 +7,10 @@ namespace {
 
 using namespace landlord;
 
-constexpr table::TableTraits kTable{
-    .level = "RivOrIdi", .leave = table::kCardTableLeave, .chairQuery = table::ChairQuery::EachChair, .hornStripY = 535};
+constexpr table::TableTraits kTable{.level = "RivOrIdi",
+                                    .leave = table::kCardTableLeave,
+                                    .chairQuery = table::ChairQuery::EachChair,
+                                    .hornStripY = 535};
 
 } // namespace
 

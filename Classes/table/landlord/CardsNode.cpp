@@ -50,9 +50,9 @@ void CardsNode::deal(CardSpan cards, std::function<void()> onDealt)
     fill(cards, dealPoint);
     float seconds = 0;
     for (size_t i = 0; i < sprites().size(); ++i) {
-        const engine::Action flourish =
-            act::sequence(act::moveTo(m_look.dealMoveSeconds + i * kLagSeconds, convertFromWorld(onScreen(kSeatPoints[m_dir]))),
-                          act::delay(m_look.dealPauseSeconds), act::moveTo(m_look.dealMoveSeconds, dealPoint));
+        const engine::Action flourish = act::sequence(
+            act::moveTo(m_look.dealMoveSeconds + i * kLagSeconds, convertFromWorld(onScreen(kSeatPoints[m_dir]))),
+            act::delay(m_look.dealPauseSeconds), act::moveTo(m_look.dealMoveSeconds, dealPoint));
         sprites()[i]->setScale(m_look.dealScale);
         sprites()[i]->runAction(flourish);
         seconds = static_cast<float>(flourish.duration());
@@ -63,7 +63,8 @@ void CardsNode::deal(CardSpan cards, std::function<void()> onDealt)
         if (onDealt)
             onDealt();
     };
-    runAction(act::sequence(act::delay(seconds), arrange, act::delay((std::ssize(cards) - 1) * kFlightSeconds), finish));
+    runAction(
+        act::sequence(act::delay(seconds), arrange, act::delay((std::ssize(cards) - 1) * kFlightSeconds), finish));
 }
 
 void CardsNode::addCards(CardSpan added)
@@ -92,7 +93,8 @@ void CardsNode::openCards(CardSpan shown)
             continue;
         }
         card.setVisible(false);
-        card.runAction(act::sequence(act::delay(i * kFlightSeconds), act::moveTo(kFlightSeconds, placeOf(i)), act::show()));
+        card.runAction(
+            act::sequence(act::delay(i * kFlightSeconds), act::moveTo(kFlightSeconds, placeOf(i)), act::show()));
     }
     refreshLeftCards();
 }

@@ -46,7 +46,8 @@ private:
 
     void askToBid(int chair, double robotDelay = 0)
     {
-        ask(chair, [this] { bid(appetite(m_hands[m_current])); }, robotDelay);
+        ask(
+            chair, [this] { bid(appetite(m_hands[m_current])); }, robotDelay);
     }
 
     void bid(int score)

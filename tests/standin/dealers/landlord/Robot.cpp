@@ -1,8 +1,8 @@
 #include "tests/standin/dealers/landlord/Robot.h"
 
 #include <algorithm>
-#include <utility>
 #include <map>
+#include <utility>
 
 namespace standin::landlord {
 namespace {

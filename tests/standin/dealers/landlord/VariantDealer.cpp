@@ -102,7 +102,8 @@ private:
 
     void askToCall(int chair, double robotDelay = 0)
     {
-        ask(chair, [this] { call(appetite(m_hands[m_current]) >= 1); }, robotDelay);
+        ask(
+            chair, [this] { call(appetite(m_hands[m_current]) >= 1); }, robotDelay);
     }
 
     void call(bool yes)
