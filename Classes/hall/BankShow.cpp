@@ -99,7 +99,11 @@ void BankShow::limitAmount(Panel which)
     box.onChange([&box, limit](const std::string& text) {
         if (!exceedsAmount(text, limit()))
             return box.unschedule("limit");
-        box.scheduleOnce("limit", kLimitDelay, [&box, limit] { box.setText(std::to_string(limit())); });
+        box.scheduleOnce("limit", kLimitDelay, [&box, limit] {
+            box.setText(std::to_string(limit()));
+            if (box.isShown() && !HallDataMgr::getInstance().currentPopLayer())
+                box.beginEditing();
+        });
     });
 }
 

@@ -12,6 +12,9 @@ constexpr char kTilePicture[] = "plazz/oneList_back.png";
 constexpr Size kTileSize{257, 367};
 constexpr int kTagSpinner = 10;
 constexpr float kPercentFont = 18;
+constexpr Vec2 kFamilyPosition{kTileSize.width / 2, 40};
+constexpr Vec2 kSmallIconOffset{15, 40};
+constexpr float kSmallIconScale = 0.7f;
 
 } // namespace
 
@@ -47,6 +50,16 @@ void GameList::addProgress()
 {
     removeProgress();
     m_progress = add<Progress>("plazz/list_alpha.png");
+}
+
+std::shared_ptr<ui::Button> initOneList(int kind)
+{
+    auto tile = make<ui::Button>(kTilePicture);
+    tile->setTag(kind);
+    tile->addAt<Sprite>({.position = kFamilyPosition}, format("plazz/game_type_%d.png", kind)).setAnchor(kAnchorBottom);
+    tile->addAt<Sprite>({.position = kTileSize.center() + kSmallIconOffset}, format("plazz/icon_%d.png", kind))
+        .setScale(kSmallIconScale);
+    return tile;
 }
 
 } // namespace hall

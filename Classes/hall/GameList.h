@@ -36,4 +36,7 @@ private:
     engine::Ref<Progress> m_progress;
 };
 
+/// A plainer tile, for layouts that name a game's family under a smaller picture. Its tag is the game kind.
+std::shared_ptr<engine::ui::Button> initOneList(int kind);
+
 } // namespace hall

@@ -43,7 +43,9 @@ void loadingGame(int kind)
 
 void leaveGame()
 {
-    HallDataMgr::getInstance().gameKind = kNoGameKind;
+    auto& data = HallDataMgr::getInstance();
+    data.gameKind = kNoGameKind;
+    data.bankRoute = BankRoute::Hall;
     for (const tagGameConfig& game : GameConfigMgr::getInstance().games()) {
         for (const std::string& path : game.searchpath)
             engine::files().removeSearchPath(path);

@@ -4,7 +4,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "PublicSrc/Prompts.h"
 #include "core/ScoreText.h"
-#include "engine/Text.h"
+#include "engine/Log.h"
 #include "engine/ui/Ui.h"
 
 namespace hall {
@@ -141,6 +141,7 @@ void Task::initTasklist()
 
 void Task::fillRow(Node& row, const _tagTaskParameter& task)
 {
+    logInfo("任务名称 " + task.name);
     row.setTag(kFirstRowTag + task.id);
     ui::get<Sprite>(row, "task_icon").setPicture(iconOf(task.type));
     ui::setText(row, "Text_taskDes", task.description);

@@ -1,0 +1,179 @@
+#include "PublicSrc/FramList.h"
+#include "host/Replies.h"
+#include "tests/hall/HallJourney.h"
+
+namespace hall_test {
+namespace {
+
+class PersonalTest : public HallJourney {
+protected:
+    void openPage()
+    {
+        ASSERT_TRUE(logIn());
+        open("head_back_btn");
+    }
+
+    void rename(const std::string& nickName)
+    {
+        screen.tap("ModifyNikeName");
+        screen.type(nickName);
+        screen.pressEnter();
+    }
+
+    void changePassword(const std::string& current, const std::string& wanted, const std::string& repeated)
+    {
+        screen.fill("old_password", current);
+        screen.fill("new_password", wanted);
+        screen.fill("repeated_password", repeated);
+        screen.tap("Button_sureModify");
+    }
+
+    void pickPhoto(int width, int height)
+    {
+        const std::string path = std::filesystem::path(folder.path()) / "photo.png";
+        engine::Image(width, height, {10, 20, 30}).savePng(path);
+        host::post(&host::Replies::UserHeadChange, path);
+        settle();
+    }
+};
+
+TEST_F(PersonalTest, NickNameAndGender)
+{
+    account().experience = 340;
+    servers.accounts().addRobot().nick = "已被占用";
+    openPage();
+    shoot("personal");
+    for (const char* text : {"600001", "20.00", "85％", "下次升级还需要60经验", "奖励4000游戏币+4元宝"})
+        EXPECT_TRUE(screen.showsText(text)) << text;
+
+    for (const auto& [nickName, message] : {std::pair("", "昵称不能为空,请输入昵称"),
+                                            {"abcde", "请输入6-32位字符"},
+                                            {"a b", "昵称中不能有空格"},
+                                            {"已被占用", "此昵称已被使用"}}) {
+        rename(nickName);
+        confirm(message);
+    }
+    EXPECT_EQ(screen.textOf("Text_nick"), "alice");
+    rename("张小三");
+    confirm("资料修改成功");
+    EXPECT_EQ(asked(152).back(), signedRequest(95, 1).u8(0, 1).u16(71, 20).u16(73, 2).text(75, 10, "张小三"));
+    EXPECT_EQ(screen.textOf("Text_nick"), "张小三");
+    EXPECT_EQ(screen.textOf("nick_name"), "张小三");
+
+    screen.tap("Button_sex_1");
+    EXPECT_THAT(asked(152), SizeIs(2));
+    // The server's own nick names can be far longer than typed ones.
+    data().nickName.clear();
+    for (int i = 0; i < 32; ++i)
+        data().nickName += "长";
+    screen.tap("Button_sex_0");
+    confirm("资料修改成功");
+    EXPECT_EQ(asked(152).back().size(), 75u + 2 * 97);
+    EXPECT_EQ(std::pair(data().gender, account().gender), std::pair(kGenderWoman, kGenderWoman));
+}
+
+TEST_F(PersonalTest, ANewLoginPasswordIsCheckedAndRemembered)
+{
+    openPage();
+    screen.tap("Button_modifyLoginPass");
+    shoot("personal_password");
+    const std::string& old = host.password;
+    for (const auto& [current, wanted, repeated, message] :
+         std::vector<std::array<std::string, 4>>{{"", "", "", "原始密码不能变为空"},
+                                                 {"short", "", "", "原始密码请输入6-32位字符"},
+                                                 {"not-mine", "", "", "您输入的原登录密码有误"},
+                                                 {old, "", "", "新密码不能变为空"},
+                                                 {old, std::string(33, 'n'), "", "新密码请输入6-32位字符"},
+                                                 {old, "new one", "", "新密码不能输入空格字符,请重新输入"},
+                                                 {old, old, old, "新密码与原始密码一致,请重新输入"},
+                                                 {old, "new-one", "new-two", "两次输入的密码不一致,请重新输入"}}) {
+        changePassword(current, wanted, repeated);
+        confirm(message);
+    }
+    changePassword(old, "new-one", "new-one");
+    confirm("密码修改成功");
+    EXPECT_THAT(asked(101),
+                ElementsAre(Bytes(136).u32(0, kUserId).text(4, 33, MD5Encrypt("new-one")).text(70, 33, digest())));
+    EXPECT_EQ(screen.textOf("new_password"), "请输入您的新密码");
+
+    screen.tap("Button_modifyBankPass");
+    changePassword(old, "new-one", "new-one");
+    confirm("您暂未开通银行,请先开通银行");
+
+    restart();
+    EXPECT_TRUE(reachPlaza());
+}
+
+TEST_F(PersonalTest, AnAcceptanceAppliesOnlyWhatTheRequestCarried)
+{
+    account().bankEnabled = true;
+    servers.ignore(Line::Login, 3, 152);
+    servers.ignore(Line::Login, 3, 102);
+    openPage();
+    screen.tap("Button_sex_0");
+    settle();
+    answer(501, Bytes(4).appendText("不行"));
+    confirm("不行");
+
+    screen.tap("Button_modifyBankPass");
+    changePassword("old-bank", "new-bank", "new-bank");
+    screen.tap("Button_sureModify");
+    EXPECT_THAT(asked(102), SizeIs(1));
+    screen.tap("Button_modifyLoginPass");
+    screen.fill("new_password", "never-sent");
+    answer(500, Bytes(3));
+    answer(120, Bytes(3).u16(0, 5));
+    EXPECT_EQ(std::tuple(data().bankPassword, data().faceId), std::tuple("", 0));
+    answer(500, Bytes(4).appendText("好"));
+    confirm("好");
+    EXPECT_EQ(data().bankPassword, MD5Encrypt("new-bank"));
+    EXPECT_EQ(data().password, digest());
+    EXPECT_EQ(hall::CFramList().getAccountListWithIndex(0).password, digest());
+    EXPECT_EQ(data().gender, kGenderMan);
+}
+
+TEST_F(PersonalTest, AChannelAccountHasNoLoginPasswordButReachesBankAndShop)
+{
+    host.account.clear();
+    openPage();
+    open("Button_takeCoin");
+    open("back_btn");
+    open("Button_purchase");
+    EXPECT_TRUE(screen.isShown("product_10"));
+    open("Button_return");
+    screen.tap("Button_modifyLoginPass");
+    screen.tap("Button_sureModify");
+    confirm("游客或第三方帐号不支持修改登录密码功能");
+}
+
+TEST_F(PersonalTest, HeadPictures)
+{
+    host.on("openphoto", [] {});
+    openPage();
+    screen.tap("Button_head");
+    shoot("personal_head_source");
+    screen.tap("system_head");
+    shoot("personal_heads");
+    screen.tap("head_3");
+    EXPECT_THAT(asked(122), ElementsAre(signedRequest(138, 2).u16(0, 3)));
+    EXPECT_THAT(screen.pictures(), testing::Contains("public_res/im_head_man_3.png").Times(2));
+
+    screen.tap("Button_head");
+    screen.tap("custom_head");
+    pickPhoto(47, 49);
+    confirm("选择图片太小...");
+    pickPhoto(300, 200);
+    Bytes upload = signedRequest(9352);
+    for (size_t pixel = 0; pixel < 48 * 48; ++pixel)
+        upload.raw(136 + 4 * pixel, {30, 20, 10, 255});
+    EXPECT_THAT(asked(123), ElementsAre(upload));
+    EXPECT_FALSE(screen.showsPicture("im_head_man"));
+    EXPECT_EQ(popUpText(), std::nullopt);
+
+    open("Button_return");
+    pickPhoto(300, 200);
+    EXPECT_THAT(asked(123), SizeIs(1));
+}
+
+} // namespace
+} // namespace hall_test

@@ -1,0 +1,257 @@
+#include "DataMgrSrc/GameConfigMgr.h"
+#include "PublicSrc/CommonPlazaLayer.h"
+#include "core/GameTable.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Slider.h"
+#include "hall/GameList.h"
+#include "hall/Plazz.h"
+#include "hall/Rank.h"
+#include "hall/Reward.h"
+#include "hall/WebNotice.h"
+#include "tests/hall/HallJourney.h"
+
+namespace hall_test {
+namespace {
+
+constexpr int kLandlord = 200;
+constexpr char kPackage[] = "/Packages/RXRivOrIdi.zip";
+
+class PlazaTest : public HallJourney {
+protected:
+    PlazaTest() { activateAllGames(); }
+
+    /// Gives a kind a lobby that is nothing but the header bar.
+    static void useBareLobby(int kind)
+    {
+        const auto create = [] { return hall::sceneOf(engine::make<hall::CommonPlazaLayer>()); };
+        GameTable::getInstance().add({.kind = kind, .lobby = {create, SceneChange::Fade}});
+    }
+
+    bool returnToPlaza()
+    {
+        hall::fadeTo(hall::Plazz::createScene());
+        return reachPlaza();
+    }
+
+    engine::ui::ListView& games() { return *screen.find<engine::ui::ListView>("games"); }
+};
+
+TEST_F(PlazaTest, GreetsOnceARunAndAsksForTheSignInAfterTheLevel)
+{
+    serve("/WS/MobileInterface.ashx",
+          R"({"data": {"notice": [{"date": "2016-1-1", "content": "A"}, {"date": "2016-1-2", "content": "B"}]}})");
+    start();
+    screen.tap("Button_login");
+    ASSERT_TRUE(screen.waitFor("web_view"));
+    shoot("activity");
+    EXPECT_THAT(screen.textOf("web_view"), HasSubstr("/clientindex.aspx?userid=1001&rand="));
+    EXPECT_NE(screen.top<hall::Reward>(), nullptr);
+    EXPECT_THAT(asked(300), ElementsAre(signedRequest(136).text(70, 33, kMachine)));
+    EXPECT_EQ(data().levelInfo.level, 1);
+    ASSERT_TRUE(reachPlaza());
+    EXPECT_EQ(screen.textOf("notice_text"), "2016-1-1 A        2016-1-2 B        ");
+    EXPECT_EQ(fetched("/WS/MobileInterface.ashx").at(0).field("kindid"), "508");
+
+    // Without a level reply the sign-in is asked for all the same. It is done, so nothing shows.
+    servers.ignore(Line::Login, 3, 300);
+    account().counters["signed"] = 1;
+    hall::fadeTo(hall::Plazz::createScene());
+    screen.advance(1);
+    answer(302, Bytes(15));
+    EXPECT_EQ(data().gold, kGold);
+    answer(302, Bytes(16).i64(0, 1234).i64(8, 7).appendText("升级了"));
+    confirm("升级了");
+    EXPECT_EQ(std::tuple(screen.textOf("user_score"), data().ingot), std::tuple("1,234", 7));
+    EXPECT_THAT(asked(220), SizeIs(1));
+    screen.advance(2);
+    EXPECT_THAT(asked(220), SizeIs(2));
+    EXPECT_EQ(screen.top<hall::Reward>(), nullptr);
+    EXPECT_EQ(screen.top<hall::WebNotice>(), nullptr);
+    EXPECT_FALSE(screen.isShown("notice_text"));
+}
+
+TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)
+{
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(games().itemCount(), 18u);
+    shoot("plaza");
+    for (int page = 2; page <= 5; ++page) {
+        open("games_next");
+        screen.screenshot("plaza_page" + std::to_string(page));
+    }
+    EXPECT_EQ(games().offset(), games().maxOffset());
+    open("games_previous");
+    const float offset = games().offset();
+
+    const int kind = games().item(11)->tag();
+    useBareLobby(kind);
+    ASSERT_TRUE(launch(kind));
+    ASSERT_TRUE(returnToPlaza());
+    EXPECT_NEAR(games().offset(), offset, games().maxOffset() / 10);
+
+    // The plainer tiles have their pictures too.
+    games().removeAllItems();
+    for (const tagGameConfig& game : GameConfigMgr::getInstance().games())
+        games().pushItem(hall::initOneList(game.kind));
+    shoot("plaza_plain_tiles");
+}
+
+TEST_F(PlazaTest, APackageIsDownloadedOnceAndItsLobbyGetsItsRooms)
+{
+    servers.roomInfo(kLandlord, 0).sortKey = 900;
+    servers.roomInfo(kLandlord, 1).serverType = 4;
+    ASSERT_TRUE(logIn());
+    useBareLobby(kLandlord);
+    double reported = 0;
+    const auto watch = engine::events().listen(qvNd_Download_Update, [&](auto& step) { reported = step.percent; });
+
+    ASSERT_TRUE(launch(kLandlord));
+    EXPECT_EQ(reported, 100);
+    EXPECT_TRUE(std::filesystem::is_directory(engine::files().writablePath() + "RXRivOrIdi"));
+    EXPECT_EQ(std::tuple(data().gameKind, data().chairsPerTable, data().haveTableList), std::tuple(200, 3, true));
+    ASSERT_THAT(data().gameRooms, SizeIs(4));
+    EXPECT_EQ(data().gameRooms.back()->sortKey, 900);
+    const auto hasGameFolder = testing::Contains(HasSubstr("RXRivOrIdi/"));
+    EXPECT_THAT(engine::files().searchPaths(), hasGameFolder);
+
+    const size_t downloads = fetched(kPackage).size();
+    data().bankRoute = BankRoute::Room;
+    ASSERT_TRUE(returnToPlaza());
+    EXPECT_EQ(data().bankRoute, BankRoute::Hall);
+    EXPECT_THAT(engine::files().searchPaths(), testing::Not(hasGameFolder));
+    ASSERT_TRUE(launch(kLandlord));
+    EXPECT_THAT(fetched(kPackage), SizeIs(downloads));
+}
+
+TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
+{
+    ASSERT_TRUE(logIn());
+    useBareLobby(kLandlord);
+    auto& tile = *screen.find<hall::GameList>("game_kind_200");
+    for (const int status : {404, 200}) {
+        serve(kPackage, "this is no archive", status);
+        screen.press(tile);
+        screen.release();
+        ASSERT_NE(tile.progress(), nullptr);
+        engine::events().post(qvNd_Download_Update, {kLandlord, 42.7});
+        engine::events().post(qvNd_Download_Update, {999, 100});
+        EXPECT_EQ(screen.textOf(tile), "42％");
+        screen.screenshot("plaza_download");
+        ASSERT_TRUE(screen.waitForText("资源加载失败"));
+        confirm("资源加载失败");
+        EXPECT_EQ(tile.progress(), nullptr);
+    }
+    serve(kPackage, engine::files().read(engine::libraryDirectory() + (kPackage + 1)).value());
+    EXPECT_TRUE(launch(kLandlord));
+}
+
+TEST_F(PlazaTest, ClosedGamesAndGamesWithoutALobbyBlockNothing)
+{
+    folder.write("public_res/game_config.json", R"([
+        {"kind": 26, "active": false, "addtolist": true},
+        {"kind": 27, "active": true, "addtolist": true},
+        {"kind": 200, "active": true, "addtolist": true}])");
+    serve("/APPService/RXDownService.ashx", "", 500);
+    ASSERT_TRUE(logIn());
+    GameTable::getInstance().add({.kind = 27});
+    useBareLobby(kLandlord);
+
+    screen.tap("game_kind_26");
+    confirm("游戏暂未开通");
+    screen.tap("game_kind_27");
+    EXPECT_EQ(data().gameKind, kNoGameKind);
+    EXPECT_TRUE(launch(kLandlord));
+}
+
+TEST_F(PlazaTest, TheLobbyHeaderOpensTheHallsScreens)
+{
+    ASSERT_TRUE(logIn());
+    useBareLobby(kLandlord);
+    ASSERT_TRUE(launch(kLandlord));
+    EXPECT_TRUE(screen.showsPicture("plaza/200-title.png"));
+    screen.tap("task_btn");
+    EXPECT_THAT(host.calls("share"), SizeIs(1));
+
+    for (const auto& [opener, closer] : {std::pair("bank_btn", "back_btn"),
+                                         {"shop_btn", "Button_return"},
+                                         {"head_back_btn", "Button_return"},
+                                         {"Signed_btn", "Button_close"},
+                                         {"set_btn", "Button_close"},
+                                         {"RankingButton", "Close"},
+                                         {"rank_btn", "Button_1"},
+                                         {"share_btn", "share_close"}}) {
+        open(opener);
+        open(closer);
+        EXPECT_FALSE(screen.isShown(closer)) << opener;
+    }
+
+    const auto shown = screen.pictures();
+    auto& header = *screen.top<hall::CommonPlazaLayer>();
+    header.hideUserInfo(true);
+    for (const char* name : {"nick_name", "user_score", "bank_btn", "Signed_btn"})
+        EXPECT_FALSE(screen.isShown(name)) << name;
+    EXPECT_TRUE(screen.showsPicture("tablelist_bg"));
+    header.hideUserInfo(false);
+    EXPECT_EQ(screen.pictures(), shown);
+}
+
+TEST_F(PlazaTest, VolumesSurviveMutingAndARestart)
+{
+    ASSERT_TRUE(logIn());
+    const auto sliders = [this] {
+        return std::pair(screen.find<engine::ui::Slider>("Slider_sound")->percent(),
+                         screen.find<engine::ui::Slider>("Slider_music")->percent());
+    };
+    data().faceId = 7;
+    screen.tap("set_btn");
+    EXPECT_EQ(data().faceId, 7);
+    screen.slide("Slider_sound", 30);
+    screen.slide("Slider_music", 70);
+    shoot("settings");
+    screen.tap("Button_quite");
+    EXPECT_EQ(sliders(), std::pair(0, 0));
+    screen.tap("Button_close");
+
+    restart();
+    ASSERT_TRUE(logIn());
+    screen.tap("set_btn");
+    EXPECT_TRUE(screen.showsPicture("set_sliper_open"));
+    screen.tap("Button_quite");
+    EXPECT_EQ(sliders(), std::pair(30, 70));
+}
+
+TEST_F(PlazaTest, RankingsAndTheSharePanel)
+{
+    moreSettings = R"("page_host": "https://pages.example")";
+    for (int i = 0; i < 5; ++i)
+        servers.accounts().addRobot();
+    ASSERT_TRUE(logIn());
+    screen.tap("share_btn");
+    shoot("share");
+    screen.tap("share_close");
+    screen.tap("rank_btn");
+    EXPECT_EQ(screen.textOf("web_view"), "https://pages.example/phb/index.aspx");
+    shoot("ranking_page");
+    screen.tap("Button_1");
+
+    auto& plaza = *screen.top<hall::Plazz>();
+    hall::openPage(plaza, &hall::Rank::popRank);
+    EXPECT_EQ(hall::openPage(plaza, &hall::Rank::popRank), nullptr);
+    shoot("ranking_list");
+    EXPECT_EQ(screen.textOf("own_rank"), "您当前排名第 4 名");
+    const auto& list = *screen.find<engine::ui::ListView>("ranking");
+    ASSERT_EQ(list.itemCount(), 6u);
+    EXPECT_THAT(screen.textOf(list.item(3)), HasSubstr("4 alice 游戏币 : 1000000"));
+    open("Button_return");
+
+    serve("/WS/PhoneRank.ashx", R"([{"Rank": )");
+    hall::openPage(plaza, &hall::Rank::popRank);
+    screen.advance(1);
+    EXPECT_EQ(popUpText(), std::nullopt);
+    EXPECT_EQ(screen.textOf("own_rank"), "");
+}
+
+} // namespace
+} // namespace hall_test
