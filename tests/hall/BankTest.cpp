@@ -1,5 +1,5 @@
-#include "DataMgrSrc/NetworkMgr.h"
 #include "PublicSrc/Bank.h"
+#include "DataMgrSrc/NetworkMgr.h"
 #include "PublicSrc/BankRecords.h"
 #include "PublicSrc/Exchange.h"
 #include "core/TimeText.h"
@@ -191,7 +191,8 @@ TEST_F(BankTest, AnInGamePanelsHabits)
     confirm("赠送成功");
     EXPECT_TRUE(data().bankEnabled);
     EXPECT_EQ(bank.info().takeFeePerMille, 10);
-    EXPECT_THAT(sent(Line::Room, 5, 1), ElementsAre(signedRequest(203, 1).text(71, 33, kDigest).text(137, 33, kMachine)));
+    EXPECT_THAT(sent(Line::Room, 5, 1),
+                ElementsAre(signedRequest(203, 1).text(71, 33, kDigest).text(137, 33, kMachine)));
     EXPECT_THAT(sent(Line::Room, 5, 6), ElementsAre(Bytes(66).text(2, 32, "600002")));
     EXPECT_THAT(sent(Line::Room, 5, 5),
                 ElementsAre(Bytes(203).u8(0, 5).i64(1, 50).text(9, 32, "清风").text(73, 33, kDigest)));

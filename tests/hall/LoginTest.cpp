@@ -1,8 +1,8 @@
+#include "hall/Login.h"
 #include "PublicSrc/FramList.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "hall/Loading.h"
-#include "hall/Login.h"
 #include "hall/Regist.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
@@ -44,7 +44,8 @@ TEST_F(LoginTest, AnAccountLogsOnAndNextTimeByItself)
     request.text(7, 33, digest()).text(73, 32, "alice").text(137, 33, kMachine);
     EXPECT_THAT(sent(Line::Login, 100, 2), ElementsAre(request));
     EXPECT_EQ(std::tuple(data().userId, data().gameId, data().customFaceId), std::tuple(kUserId, 600'001u, 5));
-    EXPECT_EQ(std::tuple(data().gold, data().bankGold, data().ingot, data().bean), std::tuple(kGold, kBankGold, 50, 20));
+    EXPECT_EQ(std::tuple(data().gold, data().bankGold, data().ingot, data().bean),
+              std::tuple(kGold, kBankGold, 50, 20));
     EXPECT_EQ(data().allRooms.size(), servers.serverList().size());
     EXPECT_THAT(host.calls("reportError"), ElementsAre(ElementsAre("LoginName", "600001 - " + kMachine)));
 
@@ -206,7 +207,8 @@ TEST_F(LoginTest, Registration)
     submit("张小三", longest, longest);
     ASSERT_TRUE(reachPlaza());
     const hall::Account remembered = hall::CFramList::getInstance().getAccountListWithIndex(0);
-    EXPECT_EQ(std::pair(remembered.account, remembered.password), std::pair(std::string("张小三"), MD5Encrypt(longest)));
+    EXPECT_EQ(std::pair(remembered.account, remembered.password),
+              std::pair(std::string("张小三"), MD5Encrypt(longest)));
 }
 
 TEST_F(LoginTest, RegistrationShowsANickNameRefusalAndLeadsBack)

@@ -59,7 +59,8 @@ TEST_F(RewardsTest, OddSignInReplies)
         answer(sub, Bytes::of(std::vector<uint8_t>(size, 1)));
     answer(223, Bytes(9).i64(1, 5).appendText("今天不行"));
     confirm("今天不行");
-    EXPECT_EQ(std::tuple(data().gold, screen.textOf("days"), isActive("reward_takeBtn")), std::tuple(kGold, "200", true));
+    EXPECT_EQ(std::tuple(data().gold, screen.textOf("days"), isActive("reward_takeBtn")),
+              std::tuple(kGold, "200", true));
 }
 
 TEST_F(RewardsTest, TheAllowanceIsForThoseWithLittleInPocketAndBank)

@@ -1,9 +1,9 @@
+#include "hall/shop/Shop.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/ui/ListView.h"
 #include "hall/Plazz.h"
 #include "hall/shop/AwardShop.h"
-#include "hall/shop/Shop.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
 
@@ -111,14 +111,14 @@ TEST_F(ShopTest, EachChannelGetsItsOrder)
         std::vector<std::string> arguments;
     };
     const std::string page = "/PayClass/Mobile/MobilePay.aspx?OrderID=ORDER30.50&Price=30.50&OS=android&Version=1.0";
-    for (const Case& each : std::vector<Case>{
-             {PayType::JftAlipay, "jft", "getPayType", {"ORDER30.50", "30.50", "ZFB"}},
-             {PayType::JftWeChat, "jft", "getPayType", {"ORDER30.50", "30.50", "WX"}},
-             {PayType::WeChat, "", "weixinpay", {"30.5", "PREPAY"}},
-             {PayType::Alipay, "alipay", "zhifubaopay", {"30.5", "ORDER30", "3050游戏豆"}},
-             {PayType::HfbWeChat, "hfb", "HFBWXPay", {"ORDER30.50", "30.5", "100"}},
-             {PayType::HfbAlipay, "hfb", "HFBZFBPay", {"ORDER30.50", "30.5", "100"}},
-             {PayType::H5Second, "H5", "ukPay", {web(page + "&type=zfb"), "ORDER30.50"}}}) {
+    for (const Case& each :
+         std::vector<Case>{{PayType::JftAlipay, "jft", "getPayType", {"ORDER30.50", "30.50", "ZFB"}},
+                           {PayType::JftWeChat, "jft", "getPayType", {"ORDER30.50", "30.50", "WX"}},
+                           {PayType::WeChat, "", "weixinpay", {"30.5", "PREPAY"}},
+                           {PayType::Alipay, "alipay", "zhifubaopay", {"30.5", "ORDER30", "3050游戏豆"}},
+                           {PayType::HfbWeChat, "hfb", "HFBWXPay", {"ORDER30.50", "30.5", "100"}},
+                           {PayType::HfbAlipay, "hfb", "HFBZFBPay", {"ORDER30.50", "30.5", "100"}},
+                           {PayType::H5Second, "H5", "ukPay", {web(page + "&type=zfb"), "ORDER30.50"}}}) {
         host.on(each.method, [] {});
         order(each.type);
         const auto request = servers.webRequests().back();
@@ -149,10 +149,10 @@ TEST_F(ShopTest, GatewayRequestsAreSignedAndEscaped)
     order(PayType::Uk2);
     const auto form = fetched("/pay_apply").at(0);
     EXPECT_EQ(form.field("prdId"), id);
-    EXPECT_EQ(form.field("signStr"),
-              MD5Encrypt("asynNotifyUrl=" + web("/Pay/UK2/UK2Notify.aspx") + "&merId=12345&orderAmount=30.50&orderTime=" +
-                         form.field("orderTime") + "&payCode=11112222&prdId=" + id + "&prdName=3050&prdOrNo=" + id +
-                         "&synNotifyUrl=" + web("/Pay/UK2/UK2Return.aspx") + "&key=k"));
+    EXPECT_EQ(form.field("signStr"), MD5Encrypt("asynNotifyUrl=" + web("/Pay/UK2/UK2Notify.aspx") +
+                                                "&merId=12345&orderAmount=30.50&orderTime=" + form.field("orderTime") +
+                                                "&payCode=11112222&prdId=" + id + "&prdName=3050&prdOrNo=" + id +
+                                                "&synNotifyUrl=" + web("/Pay/UK2/UK2Return.aspx") + "&key=k"));
 
     serve("/Pay/QueryPayOrder.aspx", "success\n");
     EXPECT_FALSE(hall::Shop::IsSuccess(id));
