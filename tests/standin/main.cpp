@@ -53,6 +53,8 @@ int main(int argc, char** argv)
         std::signal(signal, [](int) { stopRequested = 1; });
     try {
         standin::Operator servers(options);
+        // Somebody to give gold to before any room has been entered.
+        servers.accounts().addRobot();
         if (!settingsPath.empty())
             writeSettings(servers, settingsPath);
         std::cout << "login port " << servers.loginPort() << ", web services at " << servers.webHost() << ", seed "
