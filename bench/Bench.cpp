@@ -31,7 +31,7 @@ public:
 
 } // namespace
 
-void* operator new(size_t size)
+[[gnu::noinline]] void* operator new(size_t size)
 {
     ++allocations;
     if (void* memory = std::malloc(size))

@@ -63,7 +63,7 @@ void GameConfigMgr::loadConfig()
     m_games.clear();
     const auto entries = engine::Json::parse(engine::files().read(kConfigFile).value_or(""));
     if (!entries.isArray()) {
-        engine::logWarning(std::string(kConfigFile) + " is missing or holds no JSON array");
+        engine::logWarning(engine::format("%s is missing or holds no JSON array", kConfigFile));
         return;
     }
 

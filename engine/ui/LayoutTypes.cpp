@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutTypes.h"
 
+#include "engine/Text.h"
 #include "engine/ui/Ui.h"
 
 namespace engine::ui {
@@ -22,7 +23,7 @@ Value choice(const LayoutSpec& spec, std::string_view key,
         if (name == word)
             return value;
     }
-    spec.complain(std::string(key) + " cannot be " + word);
+    spec.complain(format("%.*s cannot be %s", static_cast<int>(key.size()), key.data(), word.c_str()));
     return options.begin()->second;
 }
 
