@@ -26,6 +26,8 @@ namespace {
 
 using namespace landlord;
 namespace ui = engine::ui;
+using engine::format;
+using engine::logInfo;
 using Tip = GameEffectLayer::emGameTip;
 
 constexpr Question kCall{Sub::CallBanker,
@@ -115,7 +117,7 @@ void GameLayer::refreshUserScore()
 
 void GameLayer::updateDiZhu(int64_t baseScore)
 {
-    engine::logInfo("游戏底分:" + std::to_string(baseScore));
+    logInfo("游戏底分:" + std::to_string(baseScore));
 }
 
 void GameLayer::reSetNewGame()
@@ -165,6 +167,7 @@ void GameLayer::onUserPlaying(Dir dir)
 
 void GameLayer::updateUserValidCards(const CMD_S_ValidCard& shown)
 {
+    logInfo(format("明牌:用户--%d, 倍数:%d", shown.player, shown.shownTimes));
     finishDeal();
     if (const Dir dir = dirOf(shown.player); dir != Dir::Own) {
         if (hand(dir).getHandCardCount() == 0)
@@ -231,6 +234,9 @@ void GameLayer::showAnswer(const Question& question, Chair chair, Answer answer)
 
 void GameLayer::updateCallBanker(const CMD_S_CallBanker& call)
 {
+    logInfo(format("叫地主:已叫玩家--%d,实际椅子--%d;是否叫地主--%d,当前玩家--%d,实际椅子--%d;",
+                   seatNumber(call.player), call.player, static_cast<int>(call.answer), seatNumber(call.current),
+                   call.current));
     showAnswer(kCall, call.player, call.answer);
     if (call.answer == Answer::Yes)
         m_bankerChair = call.player;
@@ -239,6 +245,8 @@ void GameLayer::updateCallBanker(const CMD_S_CallBanker& call)
 
 void GameLayer::updateRodBanker(const CMD_S_RodBanker& rob)
 {
+    logInfo(format("抢地主:庄家--%d,当前玩家--%d,抢地主玩家--%d,是否抢--%d", rob.banker, rob.current, rob.player,
+                   static_cast<int>(rob.answer)));
     showAnswer(kRob, rob.player, rob.answer);
     m_bankerChair = rob.answer == Answer::Yes ? rob.player : rob.banker;
     setGameTimes(tagGameDoubleInfo::Robbing, rob.rodTimes);
@@ -260,6 +268,7 @@ void GameLayer::updateGameBanker(const CMD_S_BankerInfo& banker)
 
 void GameLayer::updateDoubleScore(const CMD_S_DoubleScore& doubling)
 {
+    logInfo(format("加倍:当前玩家--%d,是否加倍--%d", doubling.player, static_cast<int>(doubling.answer)));
     showAnswer(kDouble, doubling.player, doubling.answer);
     seats().clock(dirOf(doubling.player)).stopCountDown();
     if (doubling.player == ownChair())
@@ -270,6 +279,7 @@ void GameLayer::updateDoubleScore(const CMD_S_DoubleScore& doubling)
 
 void GameLayer::updateStartOutCards(const CMD_S_StartOutCard& start)
 {
+    logInfo(format("开始出牌:庄家--%d,当前玩家--%d", start.banker, start.current));
     m_bankerChair = start.banker;
     offerShowing(false);
     seats().clearAddScoreState();

@@ -4,7 +4,7 @@
 #include "RivOrIdi/GameSceneUI/TableStyle.h"
 #include "core/AudioMgr.h"
 #include "core/CUtilEx.h"
-#include "engine/Text.h"
+#include "engine/Log.h"
 #include "engine/ui/Ui.h"
 
 namespace ddz_game {
@@ -13,6 +13,8 @@ namespace {
 using namespace landlord;
 namespace act = engine::act;
 namespace ui = engine::ui;
+using engine::format;
+using engine::logInfo;
 using Tip = GameEffectLayer::emGameTip;
 
 constexpr float kBottomCardSpacing = 150;
@@ -96,6 +98,8 @@ void GameLayer::showDeal()
 
 void GameLayer::updateCallBanker(const CMD_S_CallScore& call)
 {
+    logInfo(format("叫分:已叫分玩家--%d,实际椅子--%d;叫分--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.caller),
+                   call.caller, call.bid, seatNumber(call.current), call.current));
     const Dir caller = dirOf(call.caller);
     m_highestCall = std::max(m_highestCall, call.bid);
     updateCallScoreAni(caller, call.bid, false);
@@ -108,9 +112,9 @@ void GameLayer::updateCallScoreAni(Dir dir, Bid bid, bool restoring)
 {
     if (bid == kNoCall)
         return seats().showTip(dir, "game_tips_callscore0.png");
-    seats().showTip(dir, engine::format("call_point_%d7.png", bid - 1));
+    seats().showTip(dir, format("call_point_%d7.png", bid - 1));
     if (!restoring)
-        seats().tip(dir).runAction(act::repeat(GameEffectLayer::animation(engine::format("%d_score_key", bid)), 2));
+        seats().tip(dir).runAction(act::repeat(GameEffectLayer::animation(format("%d_score_key", bid)), 2));
 }
 
 void GameLayer::askToCall(Dir dir, int elapsed)

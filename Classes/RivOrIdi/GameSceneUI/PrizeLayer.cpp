@@ -3,6 +3,7 @@
 #include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/SceneMgr.h"
+#include "engine/Caches.h"
 #include "engine/Random.h"
 #include "engine/ui/Ui.h"
 
@@ -83,6 +84,8 @@ void PrizeLayer::SetWorkState(WorkState state)
         PrizeService::getInstance().GetPrize();
         break;
     case WorkState::Ready:
+        // The table that the player has just left takes these frames with it.
+        engine::frames().addSheet("game/prize/Prize.plist");
         m_currentSlot = 0;
         lightSlot(true);
         break;

@@ -29,6 +29,12 @@ inline Dir dirOf(Chair chair)
     return chair < kSeats ? GameDataMgr::getInstance().getRoleDir(chair) : Dir::None;
 }
 
+/// A chair's seat direction, for the log.
+inline int seatNumber(Chair chair)
+{
+    return static_cast<int>(dirOf(chair));
+}
+
 /// The point at these shares of the screen's width and height.
 inline engine::Vec2 onScreen(engine::Vec2 share)
 {

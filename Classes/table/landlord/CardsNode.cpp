@@ -24,7 +24,7 @@ constexpr size_t kCardsInColumn = 10;
 constexpr size_t kShortHand = 8;
 constexpr float kColumnTop = 176;
 constexpr Vec2 kColumnStep{30, -22};
-constexpr Vec2 kCounterBelowColumns{0, -72};
+constexpr Vec2 kCounterBelowColumns{0, -42};
 
 } // namespace
 
@@ -193,7 +193,7 @@ Vec2 CardsNode::placeOf(size_t index) const
     const size_t count = getHandCardCount();
     const bool growsLeft = m_dir == Dir::Next;
     if (m_dir == Dir::Own)
-        return {(index - count / 2.0f) * m_look.spacing, style().restY};
+        return {(index - count / 2.0f) * fanSpacing(), style().restY};
     if (!m_open)
         return {0, style().restY};
     if (m_look.spread == HandLook::Spread::Row)
@@ -202,6 +202,14 @@ Vec2 CardsNode::placeOf(size_t index) const
     const size_t place = index + (count < kShortHand ? kShortHand - count : 0);
     const int column = static_cast<int>(place / kCardsInColumn) - (growsLeft ? 1 : 0);
     return {column * kColumnStep.x, kColumnTop + place % kCardsInColumn * kColumnStep.y};
+}
+
+/// A fan that would reach past the right edge of the screen closes up.
+float CardsNode::fanSpacing() const
+{
+    const float stepsToLastCard = getHandCardCount() / 2.0f - 1;
+    const float room = engine::winSize().width - position().x - style().sheet.cell.width * m_look.scale / 2;
+    return stepsToLastCard * m_look.spacing > room ? room / stepsToLastCard : m_look.spacing;
 }
 
 void CardsNode::refreshLeftCards()

@@ -54,6 +54,7 @@ private:
     void arrangeAllCards(bool audible);
     void settle(size_t index);
     engine::Vec2 placeOf(size_t index) const;
+    float fanSpacing() const;
     void refreshLeftCards();
 
     const Dir m_dir;

@@ -2,9 +2,13 @@
 
 #include "table/landlord/TableLayer.h"
 
+#include "engine/Log.h"
+
 namespace landlord {
 namespace {
 
+using engine::format;
+using engine::logInfo;
 using Tip = GameEffectLayer::emGameTip;
 
 /// A seat with no more cards than this raises the alarm.
@@ -33,6 +37,8 @@ void TableLayer::restoreTrick(const RestoredTrick& trick)
 
 void TableLayer::updateUserOutCards(const CMD_S_OutCard& play)
 {
+    logInfo(format("出牌:出牌方--%d,实际椅子--%d;数目--%zu,当前玩家--%d,实际椅子--%d;", seatNumber(play.player),
+                   play.player, play.cards.size(), seatNumber(play.current), play.current));
     const Dir player = dirOf(play.player);
     const Dir current = dirOf(play.current);
     const Cards cards = sortedCards(play.cards);
@@ -46,6 +52,8 @@ void TableLayer::updateUserOutCards(const CMD_S_OutCard& play)
 
 void TableLayer::updateUserPass(const CMD_S_PassCard& pass)
 {
+    logInfo(format("玩家不出:放弃方--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d", seatNumber(pass.player), pass.player,
+                   seatNumber(pass.current), pass.current));
     const Dir player = dirOf(pass.player);
     if (player != Dir::Own)
         showPass(player);
@@ -118,6 +126,7 @@ void TableLayer::updateGameOver(const CMD_S_GameConclude& conclusion)
     m_phase = Phase::Free;
     m_showsRound = true;
     reSet();
+    m_trick.clearDirCards(Dir::Own);
     m_trusteeship.gameTrusteeship(false);
     m_seats.reSetUserInfo(!game.getEnterAntiCheat());
     m_seats.awaitOthers();
