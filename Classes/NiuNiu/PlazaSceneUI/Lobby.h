@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/GameTable.h"
+
+namespace nn_game {
+
+/// The game's lobby: its rooms and their tables.
+struct PlazaScene {
+    static std::shared_ptr<engine::Scene> createScene();
+};
+
+/// Shown between two tables.
+struct TempGameScene {
+    static std::shared_ptr<engine::Scene> createScene();
+};
+
+/// The game table's row for the bull table for four.
+GameRow gameRow();
+
+} // namespace nn_game
