@@ -53,6 +53,20 @@ protected:
     std::vector<Bytes> sent(Line line, uint16_t main, uint16_t sub);
     std::vector<Bytes> sentGame(uint16_t sub) { return sent(Line::Room, 200, sub); }
 
+    // The way to a table, by taps. Each step throws when it cannot be taken.
+
+    /// From the plaza, or from before it, through the package's download to the game's room list.
+    void openLobby(int kind);
+    /// Taps a room of the list; `standin::RoomIndex` names them.
+    void tapRoom(int index);
+    /// Taps a room, gives its password, and waits until the player is seated or can choose a seat.
+    void enterRoom(int index);
+    /// Taps a seat of the table or desk list's current page.
+    void tapSeat(int table, int chair);
+    /// From wherever the player is on that way, until the game's table is on stage. Where the lobby lists tables, it
+    /// takes that chair of the first one, or without a chair any seat.
+    void sitDown(int kind, int room = standin::kOpenRoom, std::optional<int> chair = std::nullopt);
+
     /// Sends the client to the background for that long, and brings it back.
     void stayInBackground(int seconds);
     /// The text of the modal pop-up; nothing when none is shown.
@@ -70,6 +84,7 @@ protected:
     bool settlesWeb = true;
 
 private:
+    void require(bool done, const std::string& step) const;
     bool isQuiet();
     bool isQuiet(Line line);
     void expectNoSecretInLog() const;

@@ -1,16 +1,11 @@
-// The way from the plaza to a seat, for any game.
+// The way from the login to a seat, for any game.
 
 #include "tests/support/Journey.h"
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/GameTable.h"
-#include "engine/Files.h"
 #include "engine/ui/TableView.h"
 #include "lobby/Controls.h"
-
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace support {
 namespace {
@@ -25,16 +20,6 @@ bool hasSeat()
 
 } // namespace
 
-void Journey::activateAllGames()
-{
-    constexpr char kConfig[] = "public_res/game_config.json";
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    std::ostringstream shipped;
-    shipped << std::ifstream(programs / "Resources" / kConfig).rdbuf();
-    engine::writeFileAtomically(std::filesystem::path(folder.path()) / kConfig,
-                                std::regex_replace(shipped.str(), std::regex(R"("active": false)"), R"("active": true)"));
-}
-
 void Journey::require(bool done, const std::string& step) const
 {
     if (!done)
@@ -43,16 +28,7 @@ void Journey::require(bool done, const std::string& step) const
 
 void Journey::openLobby(int kind)
 {
-    if (!isStarted())
-        start();
-    if (GameTable::getInstance().isLoginShown())
-        logIn();
-    const std::string tile = "game_kind_" + std::to_string(kind);
-    require(screen.reveal(tile) && screen.tap(tile), "tap the game's tile");
-    require(popUpText() != "游戏暂未开通", "open a game that is not active in game_config.json");
-    require(screen.waitFor(lobby::kReturnButtonName), "reach the lobby");
-    screen.finishTransition();
-    settle();
+    require(launch(kind), "launch the game");
 }
 
 void Journey::tapRoom(int index)
