@@ -8,7 +8,6 @@
 #include "ShuiHuZhuan/GameSrc/Lobby.h"
 #include "TongBiNiuNiu/PlazaSceneUI/Lobby.h"
 #include "app/Games.h"
-#include "hall/Hall.h"
 #include "betting/brhj/Lobby.h"
 #include "betting/brnn/Lobby.h"
 #include "betting/hcjlb/Lobby.h"

@@ -14,7 +14,11 @@ constexpr int kFirstTitle = 2010;
 
 constexpr RoomListTraits kRooms{
     .list = kGrid,
-    .card = {.picture = kGridCardPicture, .title = {{"room_res/txt_room_%d.png", gradeUpToSix}, {264, 140}}, .backing = {{"room_res/txt_room.png"}, {0, 150}, true}, .figures = RoomCardStyle::Figures::WithUnits, .rows = {{{236, 95}, {236, 71}, {266, 42}}}},
+    .card = {.picture = kGridCardPicture,
+             .title = {{"room_res/txt_room_%d.png", gradeUpToSix}, {264, 140}},
+             .backing = {{"room_res/txt_room.png"}, {0, 150}, true},
+             .figures = RoomCardStyle::Figures::WithUnits,
+             .rows = {{{236, 95}, {236, 71}, {266, 42}}}},
     .returnButton = {{"plazz/bt_return_0.png", "plazz/bt_return_1.png"}, {118, 596}},
     .online = {.first = 0, .interval = 5},
     .levelQuery = LevelQuery::UnlessVisitor,
@@ -31,9 +35,19 @@ constexpr RoomListTraits kLaterTitlesRooms = [] {
 constexpr DeskListTraits kDesks{
     .paging = {.fillsLastPage = false},
     // The first seat covers the left end, so the number and the lock stand at the right.
-    .desk = {.picture = "plazz/desk_bg.png", .numberX = 754, .lockX = 754, .playingMark = DeskStyle::PlayingMark::None,
-             .firstSeat = {65, 10}, .seatPitch = 87, .firstSeatTag = 1, .mostChairs = 9,
-             .panelWidth = 67, .headSize = 67, .headStencil = "room_res/desk_seat.png", .nameSize = {82, 20}, .readyMark = false},
+    .desk = {.picture = "plazz/desk_bg.png",
+             .numberX = 754,
+             .lockX = 754,
+             .playingMark = DeskStyle::PlayingMark::None,
+             .firstSeat = {65, 10},
+             .seatPitch = 87,
+             .firstSeatTag = 1,
+             .mostChairs = 9,
+             .panelWidth = 67,
+             .headSize = 67,
+             .headStencil = "room_res/desk_seat.png",
+             .nameSize = {82, 20},
+             .readyMark = false},
     .returnButton = {kHallReturnButton.pictures, {114, 596}},
     .quickEnterButton = {{"plazz/desk_quickEnter.png"}, {1028, 602}},
     .seatPrompt = {},
@@ -46,7 +60,8 @@ constexpr DeskListTraits kDesks{
 
 ScenePtr RoomLayer::createScene()
 {
-    return lobby::RoomLayer::createScene(HallDataMgr::getInstance().gameKind == kFirstTitle ? kRooms : kLaterTitlesRooms);
+    return lobby::RoomLayer::createScene(HallDataMgr::getInstance().gameKind == kFirstTitle ? kRooms
+                                                                                            : kLaterTitlesRooms);
 }
 
 GameRow gameRow(int kind, const std::string& folder)

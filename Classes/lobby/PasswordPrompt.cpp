@@ -76,7 +76,8 @@ void PasswordPrompt::addField(Node& frame, const PromptStyle& style, const char*
 void PasswordPrompt::confirm()
 {
     const std::string password = m_field->text();
-    const bool acceptable = password.empty() && !m_allowsEmpty ? complain("密码为空，请输入密码") : checkPassword(password);
+    const bool acceptable =
+        password.empty() && !m_allowsEmpty ? complain("密码为空，请输入密码") : checkPassword(password);
     if (!acceptable)
         return;
     removeFromParent();

@@ -156,7 +156,8 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     hall().levelInfo = {.level = 3, .experience = 250, .nextExperience = 300, .rewardGold = 5, .rewardIngot = 2};
     touch(Button::Level, TouchPhase::Began);
     screen.screenshot("level");
-    EXPECT_EQ(screen.textOf(110), "*当前经验/升级经验：250/300 *您现在等级是3,升级还需50经验值 *升级奖励 : 5金币+2元宝");
+    EXPECT_EQ(screen.textOf(110),
+              "*当前经验/升级经验：250/300 *您现在等级是3,升级还需50经验值 *升级奖励 : 5金币+2元宝");
     touch(Button::Level, TouchPhase::Cancelled);
     hall().levelInfo.level = 60;
     touch(Button::Level, TouchPhase::Began);

@@ -25,7 +25,11 @@ std::shared_ptr<engine::Node> createAntiCheatLayer()
 constexpr PlazaTraits kLobby{
     .kind = 27,
     .rooms = {.pictureFolder = "plaza/", .pollsOnline = true, .countsKnownUsers = true},
-    .tables = {.seatSlots = 4, .seatPicture = "plaza/desk_noBody.png", .seatsAsLaidOut = true, .readyMarkY = -10, .nameColor = engine::kWhite},
+    .tables = {.seatSlots = 4,
+               .seatPicture = "plaza/desk_noBody.png",
+               .seatsAsLaidOut = true,
+               .readyMarkY = -10,
+               .nameColor = engine::kWhite},
     .loadRes = putFoldersInFront,
     .music = "sound_res/backaudio/backMusic.mp3",
     .levelQuery = LevelQuery::UnlessVisitor,

@@ -10,7 +10,8 @@ namespace {
 
 constexpr RoomListTraits kRooms{
     .list = kHighColumns,
-    .card = captionedColumnCard({"RedNineBattle/room_res/bt_room_%d.png", cappedOneOfFour}, "RedNineBattle/room_res/txt_room_%d.png"),
+    .card = captionedColumnCard({"RedNineBattle/room_res/bt_room_%d.png", cappedOneOfFour},
+                                "RedNineBattle/room_res/txt_room_%d.png"),
     .returnButton = {kCommonReturnPictures, {60, 590}},
     .prompt = kTallRoomPrompt,
     .connectsLate = true,

@@ -9,7 +9,9 @@ using namespace lobby;
 namespace {
 
 constexpr RoomListTraits kRooms{
-    .card = {.picture = {"room_res/bt_room_%d.png", cappedOneOfFour}, .title = {{"room_res/txt_room_%d.png", gradeUpToTen}, {38, 45}}, .rows = {{{33, -4}, {33, -34}, {66, -65}}}},
+    .card = {.picture = {"room_res/bt_room_%d.png", cappedOneOfFour},
+             .title = {{"room_res/txt_room_%d.png", gradeUpToTen}, {38, 45}},
+             .rows = {{{33, -4}, {33, -34}, {66, -65}}}},
     .prompt = kTallRoomPrompt,
     .online = {.first = 0, .interval = 20},
     .connectsLate = true,

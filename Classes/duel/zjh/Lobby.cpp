@@ -20,7 +20,10 @@ void chooseSeat()
 
 constexpr RoomListTraits kRooms{
     .list = kGrid,
-    .card = {.picture = kGridCardPicture, .title = {{"room_res/room_type_%d.png", gradeOrOne}, {68, 135}, true}, .figures = RoomCardStyle::Figures::WithUnits, .rows = {{{251, 78}, {251, 48}, {277, 18}}}},
+    .card = {.picture = kGridCardPicture,
+             .title = {{"room_res/room_type_%d.png", gradeOrOne}, {68, 135}, true},
+             .figures = RoomCardStyle::Figures::WithUnits,
+             .rows = {{{251, 78}, {251, 48}, {277, 18}}}},
     .prompt = kLightFieldRoomPrompt,
     .loadRes = RoomLayer::loadRes,
     .levelQuery = LevelQuery::Always,

@@ -10,7 +10,10 @@ namespace {
 
 constexpr RoomListTraits kRooms{
     .list = kGrid,
-    .card = {.picture = kGridCardPicture, .title = {{"room_res/room_type_%d.png", gradeOrOne}, {51, 135}, true}, .figures = RoomCardStyle::Figures::WithUnits, .rows = {{{240, 77}, {240, 49}, {276, 18}}}},
+    .card = {.picture = kGridCardPicture,
+             .title = {{"room_res/room_type_%d.png", gradeOrOne}, {51, 135}, true},
+             .figures = RoomCardStyle::Figures::WithUnits,
+             .rows = {{{240, 77}, {240, 49}, {276, 18}}}},
     .prompt = kLightFieldRoomPrompt,
     .online = {.first = 0.5f},
     .levelQuery = LevelQuery::Always,

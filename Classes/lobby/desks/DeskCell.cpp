@@ -75,8 +75,8 @@ void DeskCell::userEnter(const UserData& user, Chair chair)
     panel.setSize({m_style.panelWidth, kPanelHeight});
     panel.setAnchor(kAnchorCenter);
     const float middle = m_style.panelWidth / 2;
-    const auto head =
-        HeaderRequest::createwithFaceID(user.faceId, static_cast<uint16_t>(user.customFaceId), user.userId, user.gender);
+    const auto head = HeaderRequest::createwithFaceID(user.faceId, static_cast<uint16_t>(user.customFaceId),
+                                                      user.userId, user.gender);
     addHead(panel, {middle, 68}, head, m_style.headSize, m_style.headStencil);
 
     auto& name = panel.addAt<Label>({.position = {middle, 15}}, user.nickName, 18, kGreen);

@@ -52,7 +52,8 @@ void DeskLayer::onEnterTransitionDidFinish()
     keepOnStage(network.setUserItemDelegate(*this));
     userinfoUpdate();
     if (m_traits.takesLevelInfo)
-        keepOnStage(network.registeruserfunction(UserServiceSub::LevelInfo, [this](wire::Reader in) { levelInfo(in); }));
+        keepOnStage(
+            network.registeruserfunction(UserServiceSub::LevelInfo, [this](wire::Reader in) { levelInfo(in); }));
     if (m_traits.takesBackKey)
         keepOnStage(BackKey::getInstance().push(returnToRoomList));
 }

@@ -46,7 +46,8 @@ struct DeskPaging {
     /// The last page is filled up with desks that the room does not have.
     bool fillsLastPage = true;
     /// The middle of a page's desk number `slot`.
-    engine::Vec2 (*place)(int slot, engine::Size page, float deskHeight) = [](int slot, engine::Size page, float height) {
+    engine::Vec2 (*place)(int slot, engine::Size page, float deskHeight) = [](int slot, engine::Size page,
+                                                                              float height) {
         return engine::Vec2(page.width / 2, page.height - (height + 5) * (slot + 0.5f) - 42);
     };
 };
@@ -92,8 +93,10 @@ struct DeskListTraits {
 
 /// The desk list of the stud and reel games: desks further apart, buttons lower down.
 constexpr DeskListTraits kSpacedDeskList{
-    .paging = {.place = [](int slot, engine::Size page,
-                           float height) { return engine::Vec2(page.width / 2, page.height - (height + 30) * (slot + 0.5f)); }},
+    .paging = {.place =
+                   [](int slot, engine::Size page, float height) {
+                       return engine::Vec2(page.width / 2, page.height - (height + 30) * (slot + 0.5f));
+                   }},
     .returnButton = {{"login_res/bt_return_0.png", "login_res/bt_return_1.png"}, {55, 560}},
     .quickEnterButton = {{"plazz/desk_quickEnter.png"}, {976, 562}},
     .lockButton = {{"plazz/desk_pwd.png"}, {756, 562}},

@@ -17,10 +17,11 @@ LevelPopup::LevelPopup(const tagLevelInfo& level) : ImageView("pop_frame_level.p
         addLine({kLeft, 110}, format("*你现在的等级是%d,已达到最高等级", level.level));
         return;
     }
-    addLine({kLeft, 110}, format("*您现在等级是%d,升级还需%d经验值", level.level, level.nextExperience - level.experience));
+    addLine({kLeft, 110},
+            format("*您现在等级是%d,升级还需%d经验值", level.level, level.nextExperience - level.experience));
     const float captionWidth = addLine({kLeft, 170}, "*升级奖励 :").size().width;
-    addLine({kLeft + captionWidth + 4, 170}, format("%" PRId64 "金币+%" PRId64 "元宝", level.rewardGold, level.rewardIngot),
-            kGreen);
+    addLine({kLeft + captionWidth + 4, 170},
+            format("%" PRId64 "金币+%" PRId64 "元宝", level.rewardGold, level.rewardIngot), kGreen);
 }
 
 Label& LevelPopup::addLine(Vec2 fromTopLeft, const std::string& text, Color color)

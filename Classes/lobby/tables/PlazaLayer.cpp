@@ -41,7 +41,8 @@ GameDataMgr& game()
 void PlazaLayer::init()
 {
     m_header = &add<LobbyFrame>();
-    m_roomList = &m_header->content().addAt<RoomListLayer>({.position = {68, m_traits.rooms.listY}}, m_traits.rooms, *this);
+    m_roomList =
+        &m_header->content().addAt<RoomListLayer>({.position = {68, m_traits.rooms.listY}}, m_traits.rooms, *this);
     m_tableList = &m_header->content().addAt<TableListLayer>({.position = {0, 30}}, m_traits.tables, *this);
     initPlazeLayout();
 
@@ -214,7 +215,8 @@ void PlazaLayer::chooseRoom(const tagGameServer& room)
     }
 
     if (room.hasPassword())
-        return askPassword("该房间已设置密码，请输入密码", room.isAntiCheat() ? Purpose::AntiCheatRoom : Purpose::NormalRoom);
+        return askPassword("该房间已设置密码，请输入密码",
+                           room.isAntiCheat() ? Purpose::AntiCheatRoom : Purpose::NormalRoom);
     game().enterRoom({});
     data().AddpopLayer("", "", ModeType::Wait);
 }

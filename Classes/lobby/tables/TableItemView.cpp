@@ -46,8 +46,8 @@ void TableItemView::addSeat(Chair chair)
     if (m_style.readyMarkY)
         readyMark.setPositionY(*m_style.readyMarkY);
 
-    auto& name = m_root.addAt<ClipText>({.position = ui::get(m_root, "name" + number).position()}, kNameSize, "",
-                                        kNameFontSize);
+    auto& name =
+        m_root.addAt<ClipText>({.position = ui::get(m_root, "name" + number).position()}, kNameSize, "", kNameFontSize);
     name.setAnchorPoint(kAnchorBottomLeft);
     name.setTextAnchorPoint(kAnchorCenter);
     name.setTextColor(m_style.nameColor);

@@ -31,8 +31,8 @@ void TempGameScene::registerCallBack()
 
 void TempGameScene::addGroupingNotice(const std::string& folder)
 {
-    auto& frame =
-        addAt<ui::ImageView>({.position = size().center(), .tag = kTagNotice}, folder + "pop_frame.png", Size(450, 160));
+    auto& frame = addAt<ui::ImageView>({.position = size().center(), .tag = kTagNotice}, folder + "pop_frame.png",
+                                       Size(450, 160));
     frame.setOpacity(230);
     frame.setScale(0.9f);
     frame.runAction(act::sequence(act::scaleTo(0.15f, 1.05f), act::scaleTo(0.07f, 1)));
@@ -43,9 +43,12 @@ void TempGameScene::addGroupingNotice(const std::string& folder)
     text.setDimensions({410, 0});
     text.setAlignment(Align::Center);
 
-    frame.addAt<ui::Button>({.position = {440, 140}, .name = "close_btn"}, folder + "bt_close_0.png", folder + "bt_close_1.png")
+    frame
+        .addAt<ui::Button>({.position = {440, 140}, .name = "close_btn"}, folder + "bt_close_0.png",
+                           folder + "bt_close_1.png")
         .onClick([this] { registerCallBack(); });
-    frame.addAt<Sprite>({.position = {225, 60}}, folder + "waiting.png").runAction(act::forever(act::rotateBy(1.2f, 360)));
+    frame.addAt<Sprite>({.position = {225, 60}}, folder + "waiting.png")
+        .runAction(act::forever(act::rotateBy(1.2f, 360)));
 }
 
 } // namespace lobby
