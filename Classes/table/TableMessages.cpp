@@ -1,5 +1,6 @@
 #include "table/TableMessages.h"
 
+#include "DataMgrSrc/GameDataMgr.h"
 #include "core/AudioMgr.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -12,6 +13,15 @@ void onButton(engine::Node& root, std::string_view name, std::function<void()> a
         AudioMgr::getInstance().playClickAudio();
         action();
     });
+}
+
+bool sendReady()
+{
+    auto& game = GameDataMgr::getInstance();
+    const bool roundOver = game.getIsRoundOver();
+    game.requestReady();
+    game.setIsRoundOver(false);
+    return roundOver;
 }
 
 } // namespace table

@@ -22,4 +22,7 @@ constexpr int kMsgSettingsClosed = 108;
 /// Makes a tap on the named node below `root` click and then act.
 void onButton(engine::Node& root, std::string_view name, std::function<void()> action);
 
+/// Tells the server that the player is ready. Returns whether the last round still lies on the table, to be cleared.
+bool sendReady();
+
 } // namespace table

@@ -1,5 +1,6 @@
 #include "NiuNiu/PlazaSceneUI/Lobby.h"
 
+#include "NiuNiu/GameSceneUI/GameScene.h"
 #include "lobby/Preload.h"
 #include "lobby/tables/PlazaScene.h"
 #include "lobby/tables/TempGameScene.h"
@@ -59,6 +60,7 @@ GameRow gameRow()
 {
     GameRow row = lobby::PlazaScene::rowFor(kLobby);
     row.waiting = {.create = TempGameScene::createScene};
+    row.table = {.create = engine::make<GameScene>, .change = SceneChange::Direct};
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "TongBiNiuNiu/PlazaSceneUI/Lobby.h"
 
+#include "TongBiNiuNiu/GameSceneUI/GameScene.h"
 #include "lobby/tables/PlazaScene.h"
 #include "lobby/tables/TempGameScene.h"
 #include "table/LobbyPanels.h"
@@ -44,6 +45,7 @@ GameRow gameRow()
 {
     GameRow row = lobby::PlazaScene::rowFor(kLobby);
     row.waiting = {.create = TempGameScene::createScene};
+    row.table = {.create = engine::make<GameScene>, .resources = GameScene::uiAsynLoadResource};
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "errenniuniu/GameSrc/Lobby.h"
 
+#include "errenniuniu/GameSrc/GameScene.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
@@ -71,6 +72,7 @@ ScenePtr DeskLayer::createScene()
 GameRow gameRow()
 {
     GameRow row = roomListRow(50, "RXERNN/", RoomLayer::createScene);
+    row.table = {.create = engine::make<GameScene>, .change = SceneChange::Direct};
     return row;
 }
 

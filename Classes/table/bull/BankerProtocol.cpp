@@ -25,6 +25,7 @@ void send(ClientSub sub, wire::ByteView record)
 
 Hand readHand(wire::Reader& in, size_t offset, wire::CardRule rule)
 {
+    in.requireAtLeast(offset + kHandSize);
     return in.u8(offset) == kNoCard ? Hand() : in.cards(offset, kHandSize, rule);
 }
 

@@ -1,0 +1,132 @@
+#include "DataMgrSrc/GameDataMgr.h"
+#include "engine/Audio.h"
+#include "engine/Store.h"
+#include "engine/ui/Ui.h"
+#include "table/ChatReader.h"
+#include "table/HelpLayer.h"
+#include "tests/bull/BullJourney.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Panels = BullJourney;
+
+Bytes textRecord(uint32_t sender, int count, const std::string& text)
+{
+    return Bytes(14).u16(0, count).u32(6, sender).appendText(text);
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    return times == 0 ? "" : text + repeated(text, times - 1);
+}
+
+TEST(ChatReader, BoundsTheText)
+{
+    const auto textOf = [](const Bytes& record) {
+        const auto line = table::readChat(FrameSub::TextChat, wire::Reader(record.data()));
+        return line ? line->text : "nothing";
+    };
+    EXPECT_EQ(textOf(textRecord(1, 5, "hello")), "hello");
+    EXPECT_EQ(textOf(textRecord(1, 2, "hello")), "he");
+    EXPECT_EQ(textOf(textRecord(1, 0xFFFF, "hello").slice(0, 21)), "hel");
+    EXPECT_EQ(textOf(Bytes(13)), "nothing");
+    EXPECT_FALSE(table::readChat(FrameSub::BrowChat, wire::Reader(Bytes(6).u16(0, 80).data())));
+}
+
+TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
+{
+    sitAtScriptedTable(kFourSeat, 3);
+    const std::string phrase = GameDataMgr::getInstance().staticTexts().back().text;
+    screen.tap("chat_btn");
+    screen.screenshot("chat-1-phrases");
+    screen.fill("chat_edit", "x");
+    screen.tap("chat_item");
+    EXPECT_THAT(sent(Line::Room, 100, 10), IsEmpty()) << "the first tap only ends the typing";
+    screen.tapText(phrase);
+    EXPECT_THAT(screen.textOf("seat0/chat_bg"), phrase);
+
+    screen.tap("chat_btn");
+    for (const std::string& tooLong : {repeated("a", 101), repeated("牛", 43)}) {
+        screen.fill("chat_edit", tooLong);
+        screen.tap("send_btn");
+        EXPECT_EQ(popUpText(), "聊天内容过长，请重新输入");
+        screen.tap(0);
+    }
+    screen.fill("chat_edit", "ab你好");
+    screen.tap("send_btn");
+    const auto lines = sent(Line::Room, 100, 10);
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_EQ(lines[1], Bytes(26).u16(0, 8).u32(2, 0xFFFFFF).text(10, 8, "ab你好"));
+
+    screen.tap("chat_btn");
+    screen.tap("brow_check");
+    screen.screenshot("chat-2-faces");
+    screen.reveal("e41.png");
+    screen.tap("e41.png");
+    EXPECT_THAT(sent(Line::Room, 100, 11), ElementsAre(Bytes(6).u16(0, 40)));
+
+    const uint32_t neighbour = servers.table().at(2)->account.userId;
+    send(Line::Room, 100, 10, textRecord(neighbour, 40, "这是一句比较长的话，气泡要换行"));
+    send(Line::Room, 100, 10, textRecord(987654, 8, "stranger"));
+    screen.advance(0.2);
+    screen.screenshot("chat-3-bubbles");
+    EXPECT_TRUE(screen.isShown("seat1/chat_bg"));
+    screen.advance(2);
+    EXPECT_FALSE(screen.isShown("seat1/chat_bg"));
+
+    screen.tap("chat_btn");
+    screen.tap("record_check");
+    screen.screenshot("chat-4-record");
+    EXPECT_THAT(GameDataMgr::getInstance().records(), SizeIs(4));
+    EXPECT_TRUE(screen.showsText("气泡要换行"));
+}
+
+TEST_F(Panels, SettingsMuteWithoutLosingTheVolumes)
+{
+    sitAtScriptedTable(kSixSeat, 1);
+    screen.tap("set_btn");
+    screen.slide("music_slider", 40);
+    EXPECT_FLOAT_EQ(engine::audio().musicVolume(), 0.4F);
+    EXPECT_NE(engine::store().getFloat("opt_music"), 40);
+
+    screen.tap("allclose_check");
+    screen.screenshot("settings");
+    EXPECT_EQ(engine::audio().effectsVolume(), 0);
+    EXPECT_FALSE(screen.find<engine::ui::Slider>("music_slider")->takesTouches());
+    screen.tap("allclose_check");
+    EXPECT_FLOAT_EQ(engine::audio().musicVolume(), 0.4F);
+    screen.tap("close_btn");
+    EXPECT_EQ(engine::store().getFloat("opt_music"), 40);
+}
+
+TEST_F(Panels, AHeadOpensThePlayersRecord)
+{
+    sitAtScriptedTable(kFourSeat, 3);
+    const uint32_t neighbour = servers.table().at(2)->account.userId;
+    send(Line::Room, 3, 101, Bytes(32).u32(0, neighbour).i64(4, 777).array(12, 4, {1, 1, 1, 0}));
+    screen.tap(screen.find("seat1/head")->worldBox().center());
+    screen.screenshot("player");
+    EXPECT_EQ(screen.textOf("win_text"), "33% 1胜 1负");
+    EXPECT_EQ(screen.textOf("money_text"), "777");
+    screen.tap(engine::Vec2(600, 330));
+    EXPECT_TRUE(screen.isShown("bg_kuang"));
+    screen.tap(engine::Vec2(20, 20));
+    EXPECT_FALSE(screen.isShown("bg_kuang"));
+}
+
+using Help = support::EngineTest;
+
+TEST_F(Help, ShowsTheListedFilesWithTheLastOnTop)
+{
+    folder.write("public_res/help.json", R"(["first.txt", 5, "missing.txt", "second.txt"])");
+    folder.write("first.txt", "甲");
+    folder.write("second.txt", "乙");
+    int backs = 0;
+    stage().add<table::HelpLayer>(table::HelpTraits{.back = [&] { ++backs; }, .listsFiles = true});
+    EXPECT_EQ(screen.textOf("content_view"), "乙 甲");
+    screen.tap("back_btn");
+    EXPECT_EQ(backs, 1);
+}
+
+} // namespace
