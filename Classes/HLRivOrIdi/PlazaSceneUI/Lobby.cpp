@@ -1,5 +1,6 @@
 #include "HLRivOrIdi/PlazaSceneUI/Lobby.h"
 
+#include "HLRivOrIdi/GameSceneUI/GameScene.h"
 #include "lobby/tables/PlazaScene.h"
 #include "lobby/tables/TempGameScene.h"
 #include "table/LobbyPanels.h"
@@ -28,7 +29,7 @@ constexpr PlazaTraits kLobby{
     .showSettings = [](UILayer& layer) { table::showLobbySettings(layer, table::kClickingSettings); },
 };
 
-constexpr WaitingTraits kWaiting{};
+constexpr WaitingTraits kWaiting{.noticeFolder = "public_res/"};
 
 } // namespace
 
@@ -45,6 +46,7 @@ ScenePtr TempGameScene::createScene()
 GameRow gameRow()
 {
     GameRow row = lobby::PlazaScene::rowFor(kLobby);
+    row.table = {.create = [] { return engine::make<GameScene>(); }, .resources = GameScene::uiAsynLoadResource};
     row.waiting = {.create = TempGameScene::createScene};
     return row;
 }

@@ -1,5 +1,7 @@
 #include "RivOrIdi/PlazaSceneUI/Lobby.h"
 
+#include "RivOrIdi/GameSceneUI/GameScene.h"
+#include "RivOrIdi/GameSceneUI/PrizeLayer.h"
 #include "lobby/Preload.h"
 #include "lobby/tables/PlazaScene.h"
 #include "lobby/tables/TempGameScene.h"
@@ -13,7 +15,8 @@ namespace {
 
 std::shared_ptr<engine::Node> createAntiCheatLayer()
 {
-    return engine::make<table::AntiCheatLayer>(table::AntiCheatTraits{.takesBackKey = true});
+    return engine::make<table::AntiCheatLayer>(
+        table::AntiCheatTraits{.onJoin = [](engine::Node& panel) { panel.add<PrizeLayer>(); }, .takesBackKey = true});
 }
 
 constexpr PlazaTraits kLobby{
@@ -28,7 +31,8 @@ constexpr PlazaTraits kLobby{
     .showSettings = [](UILayer& layer) { table::showLobbySettings(layer, table::kSavingSettings); },
 };
 
-constexpr WaitingTraits kWaiting{};
+constexpr WaitingTraits kWaiting{
+    .createDiversion = []() -> std::shared_ptr<engine::Node> { return engine::make<PrizeLayer>(); }};
 
 } // namespace
 
@@ -45,6 +49,7 @@ ScenePtr TempGameScene::createScene()
 GameRow gameRow()
 {
     GameRow row = lobby::PlazaScene::rowFor(kLobby);
+    row.table = {.create = [] { return engine::make<GameScene>(); }, .resources = GameScene::uiAsynLoadResource};
     row.waiting = {.create = TempGameScene::createScene};
     return row;
 }
