@@ -1,7 +1,10 @@
 #include "engine/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/SdlImage.h"
@@ -10,7 +13,9 @@ namespace engine {
 
 class Fonts::Font {
 public:
-    Font(const Face& face, int size) : handle(TTF_OpenFontIndex(face.path.c_str(), size, face.index))
+    Font(const Face& face, int size)
+        : handle(TTF_OpenFontIndexRW(SDL_RWFromConstMem(face.bytes.get(), static_cast<int>(face.size)), 1, size,
+                                     face.index))
     {
         if (handle)
             TTF_SetFontHinting(handle, TTF_HINTING_LIGHT);
@@ -50,6 +55,12 @@ Fonts::Face Fonts::findFace(bool bold)
     if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
         face.path = reinterpret_cast<const char*>(path);
         FcPatternGetInteger(match.get(), FC_INDEX, 0, &face.index);
+    }
+    if (const int file = ::open(face.path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        face.size = ::lseek(file, 0, SEEK_END);
+        if (void* bytes = ::mmap(nullptr, face.size, PROT_READ, MAP_PRIVATE, file, 0); bytes != MAP_FAILED)
+            face.bytes = {bytes, [size = face.size](void* mapped) { ::munmap(mapped, size); }};
+        ::close(file);
     }
     return face;
 }

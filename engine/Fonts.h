@@ -24,6 +24,9 @@ private:
     class Font;
     struct Face {
         std::string path;
+        /// The file, mapped once for all sizes; null when it cannot be read.
+        std::shared_ptr<void> bytes;
+        size_t size = 0;
         int index = 0;
     };
 

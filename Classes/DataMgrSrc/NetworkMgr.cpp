@@ -104,6 +104,14 @@ engine::Token NetworkMgr::setGameSceneCallback(SubHandler callback)
     return m_room->setGameSceneCallback(std::move(callback));
 }
 
+size_t NetworkMgr::handlerCount() const
+{
+    const auto count = [](const auto& handlers) {
+        return std::ranges::count_if(handlers, [](const auto& entry) { return bool(entry.second); });
+    };
+    return count(m_loadHandlers) + count(m_roomHandlers) + count(m_userHandlers);
+}
+
 void NetworkMgr::SocketDelegateWithRecvData(_DataType from, const RecvData& received)
 {
     const auto head = tagPacketHead::read(received.packet);

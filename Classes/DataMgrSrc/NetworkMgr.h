@@ -53,6 +53,9 @@ public:
     /// Receives the record that restores a table.
     engine::Token setGameSceneCallback(SubHandler callback);
 
+    /// How many commands have a handler.
+    size_t handlerCount() const;
+
     /// Dispatches one packet as coming from that connection.
     void SocketDelegateWithRecvData(_DataType from, const RecvData& received);
 

@@ -3,6 +3,7 @@
 #include "DataMgrSrc/GameConfigMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/GameTable.h"
+#include "engine/Caches.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -50,6 +51,10 @@ void leaveGame()
         for (const std::string& path : game.searchpath)
             engine::files().removeSearchPath(path);
     }
+    // Games use the same frame and animation names for different pictures.
+    engine::animations().clear();
+    engine::frames().clear();
+    engine::textures().removeUnused();
 }
 
 } // namespace hall

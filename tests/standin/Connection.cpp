@@ -85,6 +85,8 @@ Connection::~Connection()
 
 void Connection::send(uint16_t main, uint16_t sub, const Bytes& body)
 {
+    if (transcript)
+        transcript->push_back({m_line, main, sub, body});
     sendRaw(frame(main, sub, body));
 }
 

@@ -62,6 +62,8 @@ public:
 
     /// Who has logged on to a room through this connection.
     Player* player = nullptr;
+    /// Where the packets that are sent are also noted, if anywhere.
+    std::vector<Packet>* transcript = nullptr;
 
 private:
     bool holdsPacket() const;

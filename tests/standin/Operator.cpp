@@ -113,7 +113,7 @@ void Operator::waitForTraffic(std::chrono::milliseconds patience) const
 void Operator::acceptFrom(Listener& listener, Line line)
 {
     while (const auto socket = listener.accept()) {
-        m_connections.emplace_back(*socket, line, listener.port());
+        m_connections.emplace_back(*socket, line, listener.port()).transcript = m_options.record ? &m_sent : nullptr;
         ++m_accepted[size_t(line)];
     }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <list>
 #include <mutex>
+#include <utility>
 
 namespace standin {
 
@@ -109,6 +110,8 @@ public:
     std::vector<Bytes> receivedGame(uint16_t sub) const { return received(Line::Room, 200, sub); }
     void clearReceived() { m_received.clear(); }
     std::vector<WebRequest> webRequests() const;
+    /// The servers' own packets since the last call.
+    std::vector<Packet> takeSent() { return std::exchange(m_sent, {}); }
 
 private:
     void waitForTraffic(std::chrono::milliseconds patience) const;
@@ -135,6 +138,7 @@ private:
     std::list<Connection> m_connections;
     std::array<size_t, 2> m_accepted{};
     std::vector<Packet> m_received;
+    std::vector<Packet> m_sent;
     std::vector<WebRequest> m_webRequests;
     WebServer m_web;
 };

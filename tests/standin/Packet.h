@@ -7,7 +7,7 @@ namespace standin {
 /// Which of the client's two connections.
 enum class Line { Login, Room };
 
-/// One packet of the client, unmapped and without its header.
+/// One packet, unmapped and without its header.
 struct Packet {
     Line line = Line::Login;
     uint16_t main = 0;

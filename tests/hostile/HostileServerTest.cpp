@@ -1,0 +1,187 @@
+// Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
+// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI.
+
+#include "DataMgrSrc/NetworkMgr.h"
+#include "engine/Director.h"
+#include "tests/hostile/Saboteur.h"
+#include "tests/support/Tour.h"
+
+namespace {
+
+using standin::Line;
+using Commands = std::vector<Saboteur::Commands>;
+
+constexpr int kPacketsPerBurst = 10;
+
+int fromEnvironment(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+Commands operator+(Commands left, const Commands& right)
+{
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+const Commands kLoginServer{{Line::Login, 100, 100, 105}, {Line::Login, 101, 100, 105}, {Line::Login, 101, 200, 302},
+                            {Line::Login, 3, 120, 170},   {Line::Login, 3, 220, 305},   {Line::Login, 3, 500, 501}};
+const Commands kRoomServer{{Line::Room, 1, 100, 102}, {Line::Room, 2, 100, 102}, {Line::Room, 3, 100, 103},
+                           {Line::Room, 3, 300, 305}, {Line::Room, 4, 100, 101}, {Line::Room, 5, 100, 105},
+                           {Line::Room, 7, 100, 105}, {Line::Room, 100, 10, 11}, {Line::Room, 1000, 1, 2}};
+const Commands kGame = Commands(10, {Line::Room, 200, 99, 125}) + Commands{{Line::Room, 200, 0, 60},
+                                                                           {Line::Room, 200, 1000, 1020},
+                                                                           {Line::Room, 100, 100, 101},
+                                                                           {Line::Room, 100, 100, 101}};
+
+class Hostile : public support::Tour {
+protected:
+    Hostile() { dice = engine::Random(m_seed); }
+
+    /// Sends bursts with taps and time between them. `arrive` brings the player back whenever they are no longer
+    /// where the test wants them.
+    void attack(const Commands& commands, const std::function<void()>& arrive, const std::function<bool()>& isThere)
+    {
+        Saboteur saboteur(m_seed, commands);
+        for (int sent = 0; sent < m_packets;) {
+            if (!isStarted() || !isThere()) {
+                stop();
+                arrive();
+            }
+            saboteur.learn(servers.takeSent());
+            for (int i = 0; i < kPacketsPerBurst; ++i)
+                sent += deliver(saboteur.next());
+            servers.takeSent();
+            settle();
+            tapAtRandom(false);
+            screen.step(dice.below(10) == 0 ? dice.below(200) : dice.below(8));
+            if (dice.below(50) == 0)
+                engine::director().screenshot();
+            logs.clear();
+        }
+    }
+
+    void expectWayOut() { EXPECT_TRUE(findWayOut()) << "the player is trapped:\n" << screen.dump(); }
+
+private:
+    /// False when the client has closed that connection.
+    bool deliver(standin::Packet packet)
+    {
+        if (packet.line == Line::Login && !servers.connection(Line::Login)) {
+            NetworkMgr::getInstance().connectLogin();
+            settle();
+        }
+        if (packet.line == Line::Login && packet.main == 101)
+            keepRoomsOnLoopback(packet);
+        standin::Connection* connection = servers.connection(packet.line);
+        if (connection)
+            connection->send(packet.main, packet.sub, packet.body);
+        return connection != nullptr;
+    }
+
+    /// The client connects to whatever a server list names, and a test must not send it to anybody else's machine.
+    void keepRoomsOnLoopback(standin::Packet& packet)
+    {
+        constexpr size_t kRoomSize = 176;
+        for (size_t room = 0; packet.sub == 101 && room + kRoomSize <= packet.body.size(); room += kRoomSize)
+            packet.body.u16(room + 14, servers.roomPort(standin::kOpenRoom))
+                .raw(room + 48, standin::Bytes(128).text(0, 64, "127.0.0.1").data());
+    }
+
+    const uint32_t m_seed = fromEnvironment("GAMEHALL_HOSTILE_SEED", 1);
+    const int m_packets = fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 1000);
+};
+
+class HostileGame : public Hostile, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileGame, TableSurvivesAndCanBeLeft)
+{
+    bool hasWatched = false;
+    const auto arrive = [&] {
+        goToTable(GetParam());
+        // A round or two teach the saboteur the game's messages.
+        if (!std::exchange(hasWatched, true))
+            play(45);
+    };
+    attack(kGame + kGame + kGame + kRoomServer, arrive,
+           [this] { return isInGame() && servers.connection(Line::Room); });
+    expectWayOut();
+}
+
+TEST_P(HostileGame, LobbySurvivesAndCanBeLeft)
+{
+    servers.ignore(Line::Room, 3, 3);
+    servers.ignore(Line::Room, 3, 10);
+    servers.ignore(Line::Room, 100, 1);
+    const auto arrive = [&] {
+        openLobby(GetParam());
+        tapRoom(standin::kOpenRoom);
+    };
+    attack(kRoomServer + kLoginServer, arrive, [this] { return !isOnPlaza() && !isOnLogin(); });
+    // A server that never answers leaves the player waiting until the connection's time is up.
+    servers.cut(Line::Room);
+    expectWayOut();
+}
+
+TEST_P(HostileGame, CanBePlayedAgainAfterAbsencesAndACutConnection)
+{
+    goToTable(GetParam());
+    play(8);
+    ASSERT_TRUE(isInGame());
+    stayInBackground(60);
+    screen.advance(1);
+    EXPECT_TRUE(isInGame());
+
+    for (const int seconds : {100, 150}) {
+        stayInBackground(seconds);
+        ASSERT_TRUE(isOnLogin()) << "after " << seconds << " s";
+        EXPECT_FALSE(isInGame());
+        goToTable(GetParam());
+        play(4);
+    }
+
+    servers.cut(Line::Room);
+    screen.advance(65);
+    ASSERT_TRUE(findWayOut()) << screen.dump();
+    goToTable(GetParam());
+    play(2);
+    EXPECT_TRUE(isInGame());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileGame, testing::ValuesIn(support::kAllKinds),
+                         [](const auto& test) { return "kind" + std::to_string(test.param); });
+
+/// The parameter is the plaza's control that opens the page.
+class HostileHall : public Hostile, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HostileHall, PageSurvivesAndCanBeLeft)
+{
+    engine::Ref<> plaza;
+    int bursts = 0;
+    const auto arrive = [&] {
+        logIn();
+        plaza = screen.scene();
+        screen.tap(GetParam());
+        screen.advance(0.5);
+    };
+    // Random taps close a page before long.
+    attack(kLoginServer, arrive, [&] { return ++bursts % 25 != 0 && plaza.get() == screen.scene(); });
+    expectWayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileHall,
+                         testing::Values("head_back_btn", "bank_btn", "shop_btn", "Signed_btn", "task_btn"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_F(Hostile, LoginSurvivesAndCanBeLeft)
+{
+    logIn();
+    servers.ignore(Line::Login, 100, 2);
+    stop();
+    attack(
+        kLoginServer, [this] { start(); }, [this] { return isOnLogin(); });
+    expectWayOut();
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Random.h"
+#include "tests/support/Journey.h"
+
+namespace support {
+
+inline constexpr auto kAllKinds = std::to_array<int>({
+    // Landlord and bull
+    200, 26, 27, 36, 50,
+    // Betting on cards
+
+    // Betting wheels
+
+    // Fishing
+
+    // Duels
+
+    // Slots
+});
+
+/// What the process holds, by name: nodes, listeners, threads and the like.
+using Census = std::map<std::string, size_t>;
+
+/// A journey by a player who knows no game's rules: they tap at random, and find the way out by the controls' names.
+class Tour : public Journey {
+protected:
+    /// The player is rich enough for any room, however the games go.
+    Tour();
+
+    static bool isInGame();
+    bool isOnPlaza() const;
+    bool isOnLogin() const;
+
+    /// Takes a seat, from the plaza, the login screen or a stopped client.
+    void goToTable(int kind);
+    /// Taps or drags some control that is in sight, and types if that opens a box.
+    void tapAtRandom(bool mayLeave = true);
+    /// Lets time pass, with taps on anything but the ways out.
+    void play(double seconds);
+    /// Confirms, closes and goes back until the plaza or the login screen shows. False when the player is trapped.
+    bool findWayOut();
+
+    /// From the plaza through a game and back. Throws when that cannot be done.
+    void visit(int kind, double seconds);
+    Census takeCensus();
+    /// The heap in use, in bytes.
+    static size_t memoryInUse();
+
+    engine::Random dice{1};
+
+private:
+    std::vector<engine::Node*> controlsInSight() const;
+    void touch(const engine::Node& control, engine::Vec2 dragBy = {});
+};
+
+} // namespace support
