@@ -94,7 +94,7 @@ std::optional<Image> Fonts::draw(const std::string& line, int size, bool bold)
     TTF_Font* handle = font(size, bold).handle;
     if (!handle)
         return std::nullopt;
-    return imageOf(SdlSurface(TTF_RenderUTF8_Blended(handle, line.c_str(), {255, 255, 255, 255})));
+    return imageOf([&] { return TTF_RenderUTF8_Blended(handle, line.c_str(), {255, 255, 255, 255}); });
 }
 
 } // namespace engine

@@ -15,6 +15,13 @@ namespace {
 
 constexpr uint32_t kLongestSide = 8192;
 
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+std::mutex surfaceMutex;
+
 uint32_t bigEndian(std::string_view bytes, size_t offset, size_t count)
 {
     uint32_t value = 0;
@@ -71,8 +78,10 @@ Color average(const Image& image, int left, int top, int right, int bottom)
 
 } // namespace
 
-std::optional<Image> imageOf(SdlSurface surface)
+std::optional<Image> imageOf(const std::function<SDL_Surface*()>& makeSurface)
 {
+    const std::lock_guard lock(surfaceMutex);
+    SdlSurface surface(makeSurface());
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w <= 0 || surface->h <= 0)
@@ -94,7 +103,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
     if (!isSanePng(bytes) && !isSaneJpeg(bytes))
         return std::nullopt;
     startCodecs();
-    return imageOf(SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    return imageOf(
+        [bytes] { return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1); });
 }
 
 std::optional<Image> Image::load(const std::string& name)
@@ -141,6 +151,7 @@ bool Image::savePng(const std::string& path) const
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     startCodecs();
+    const std::lock_guard lock(surfaceMutex);
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
                                                                 width * 4, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include <SDL_surface.h>
+#include <functional>
 
 #include "engine/Image.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
-struct FreeSdlSurface {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurface = std::unique_ptr<SDL_Surface, FreeSdlSurface>;
-
-/// Nothing for a null or empty surface.
-std::optional<Image> imageOf(SdlSurface surface);
+/// The pixels of the surface that the function makes; nothing for a null or empty one. Threads take turns, because
+/// SDL's surfaces share their format records.
+std::optional<Image> imageOf(const std::function<SDL_Surface*()>& makeSurface);
 
 } // namespace engine

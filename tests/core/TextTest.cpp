@@ -31,7 +31,7 @@ TEST(Md5, GivesTheDigestsOfRfc1321)
 
 TEST(Md5, DoesNotDependOnHowTheInputIsSplit)
 {
-    const std::string text = std::string(70, 'x') + "中文" + std::string(60, 'y');
+    const std::string text = std::string(130, 'x').insert(70, "中文");
     const auto digest = [&](size_t split) {
         md5_state state;
         md5_init(state);
