@@ -55,6 +55,15 @@ bool isInRoom()
     return HallDataMgr::getInstance().bankRoute == BankRoute::Room;
 }
 
+/// The value moved by the change from `before` to `after`; `after` itself when that would overflow.
+int64_t shifted(int64_t value, int64_t before, int64_t after)
+{
+    int64_t result = 0;
+    const bool overflows =
+        __builtin_sub_overflow(after, before, &result) || __builtin_add_overflow(value, result, &result);
+    return overflows ? after : result;
+}
+
 void tell(const std::function<void()>& listener)
 {
     if (listener)
@@ -216,10 +225,10 @@ void Bank::BankSuccedResult(wire::Reader in)
         return;
     m_service.close();
     auto& data = HallDataMgr::getInstance();
+    if (const UserPtr user = data.getUserData(data.userId); user && m_habits.updatesRoomUser)
+        user->gold = m_habits.shiftsRoomUser && isInRoom() ? shifted(user->gold, data.gold, gold) : gold;
     data.gold = gold;
     data.bankGold = bankGold;
-    if (const UserPtr user = data.getUserData(data.userId); user && m_habits.updatesRoomUser)
-        user->gold = gold;
     showMessage("操作成功", in.tailText(16));
     announce(UserDataChange::Money);
     tell(onSuccess);

@@ -29,6 +29,8 @@ struct BankHabits {
     bool quotesTarget = false;
     /// A success also sets the own user's gold in the room's user map.
     bool updatesRoomUser = false;
+    /// On the room route that gold is moved by the change instead, which leaves the table's own reckoning in it.
+    bool shiftsRoomUser = false;
 };
 
 /// The bank protocol on whichever route is in force. It takes the replies for as long as it lives: it updates the hall
