@@ -94,11 +94,10 @@ float HornTicker::showMessage(const TrumpetData& horn)
     Node& line = addLine(*this, {0, kWindow.height / 2});
     const float width = addHorn(line, horn, kWhite, kMargin) + 2 * kMargin;
     line.setSize({width, kLineHeight});
-    if (width > m_style.widestStill) {
-        line.setPositionX(m_style.widestStill);
-        line.runAction(act::moveBy(kCrossingSeconds, {-width - m_style.widestStill, 0}));
-    }
-    return m_style.messageSeconds;
+    line.setPositionX(m_style.widestStill);
+    line.runAction(act::moveBy(kCrossingSeconds, {-width - m_style.widestStill, 0}));
+    // Only notices that wait for their turn cut a crossing short.
+    return HallDataMgr::getInstance().notices.empty() ? kCrossingSeconds : m_style.messageSeconds;
 }
 
 float HornTicker::showNotice(const std::string& notice)

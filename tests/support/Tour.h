@@ -9,6 +9,7 @@ inline constexpr auto kAllKinds = std::to_array<int>({
     // Landlord and bull
     200, 26, 27, 36, 50,
     // Betting on cards
+    104, 11, 602,
 
     // Betting wheels
 

@@ -1,5 +1,6 @@
 #include "betting/brhj/Lobby.h"
 
+#include "betting/brhj/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace brhj {
@@ -30,6 +31,7 @@ ScenePtr RoomLayer::createScene()
 GameRow gameRow()
 {
     GameRow row = roomListRow(602, "RedNineBattle/", RoomLayer::createScene);
+    row.table = {GameLayer::createScene, SceneChange::Fade};
     return row;
 }
 

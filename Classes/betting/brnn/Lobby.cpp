@@ -1,5 +1,6 @@
 #include "betting/brnn/Lobby.h"
 
+#include "betting/brnn/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace brnn_game {
@@ -33,6 +34,7 @@ GameRow gameRow()
     GameRow row = roomListRow(104, "RXBRNN/", RoomLayer::createScene);
     row.hostBackKey = true;
     row.takesGoldWithoutRoom = true;
+    row.table = {GameLayer::createScene, SceneChange::Fade};
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "betting/wxhh/Lobby.h"
 
+#include "betting/wxhh/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace wxhh_game {
@@ -38,6 +39,7 @@ GameRow gameRow()
     GameRow row = roomListRow(11, "FiveStars/", RoomLayer::createScene);
     row.takesGoldWithoutRoom = true;
     row.alwaysLeavesOnStandUp = true;
+    row.table = {GameLayer::createScene, SceneChange::Fade};
     return row;
 }
 

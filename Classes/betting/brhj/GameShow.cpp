@@ -1,0 +1,114 @@
+#include "betting/brhj/GameShow.h"
+
+#include "DataMgrSrc/HallDataMgr.h"
+#include "engine/Text.h"
+#include "engine/ui/Ui.h"
+
+namespace brhj {
+namespace {
+
+using namespace engine;
+
+struct Chip {
+    const char* name;
+    int64_t value;
+};
+
+constexpr std::array<Chip, 7> kChips{{{"100", 100}, {"1000", 1'000}, {"1w", 10'000}, {"10w", 100'000}, {"50w", 500'000}, {"100w", 1'000'000}, {"500w", 5'000'000}}};
+constexpr std::array kAreaNames{"ani_shunmen", "ani_daomen", "ani_duimen", "ani_qiao", "ani_leftCorner", "ani_rightCorner"};
+constexpr Size kLayoutSize{1335, 750};
+constexpr int kTagLayout = 1;
+constexpr int kTagFirstChip = 1000;
+
+std::string chipPicture(size_t chip, bool selected)
+{
+    return format("game/dropCoin_%s_%d.png", kChips[chip].name, selected ? 0 : 1);
+}
+
+} // namespace
+
+void GameShow::initShow()
+{
+    Node& root = ui::addLayout(*this, "game/MainScene.csb", 0, kTagLayout);
+    setScale(kDesignSize.width / kLayoutSize.width, kDesignSize.height / kLayoutSize.height);
+    ui::onClick(root, "btn_back", m_onBackRoom);
+    for (size_t chip = 0; chip < kChips.size(); ++chip) {
+        m_chips.push_back(&ui::onClick(root, format("btn_chip_%zu", chip), [this, chip] { buttonEventJeton(chip); }));
+        m_chips.back()->setTag(kTagFirstChip + int(chip));
+    }
+    for (const char* name : kAreaNames)
+        m_areas.push_back(&ui::get(root, name));
+
+    m_timeType = &ui::get<Sprite>(root, "time_type");
+    m_clock = &ui::get(root, "game_clock");
+    m_digits = &m_clock->addAt<AtlasLabel>({.position = m_clock->size().center(), .tag = 0}, "", "game/clock-num.png", Size(20, 30));
+    m_digits->setAnchor(kAnchorCenter);
+    m_countdown = &add<table::Countdown>([this](int left) { updateClock(left); });
+    updateClock(0);
+    disableJetons();
+}
+
+void GameShow::setClockTime(int seconds)
+{
+    updateClock(seconds);
+    m_countdown->start(seconds);
+}
+
+void GameShow::updateClock(int secondsLeft)
+{
+    m_digits->setText(std::to_string(secondsLeft));
+    m_clock->setVisible(secondsLeft > 0);
+    m_timeType->setVisible(secondsLeft > 0);
+}
+
+void GameShow::setTimeType(TimeType type)
+{
+    const char* icon = type == TimeType::Free ? "free" : type == TimeType::Betting ? "drop" : "open";
+    m_timeType->setPicture(format("game/%s_timeIcon.png", icon));
+}
+
+void GameShow::updateJeton(int64_t limit)
+{
+    for (size_t chip = 0; chip < kChips.size() && kChips[chip].value <= limit; ++chip) {
+        m_chips[chip]->setActive(true);
+        m_chips[chip]->setNormalPicture(chipPicture(chip, false));
+    }
+}
+
+void GameShow::disableJetons()
+{
+    for (ui::Button* chip : m_chips)
+        chip->setActive(false);
+}
+
+void GameShow::buttonEventJeton(size_t touched)
+{
+    for (size_t chip = 0; chip < kChips.size(); ++chip) {
+        if (m_chips[chip]->isEnabled())
+            m_chips[chip]->setNormalPicture(chipPicture(chip, chip == touched));
+    }
+}
+
+void GameShow::setAnimArea(const AreaFlags& blinking)
+{
+    for (size_t area = 0; area < kAreas; ++area) {
+        if (blinking[area])
+            m_areas[area]->runAction(act::forever(act::blink(0.2F, 2)));
+    }
+}
+
+void GameShow::stopAnimArea()
+{
+    for (Node* area : m_areas) {
+        area->stopAllActions();
+        area->setVisible(true);
+    }
+}
+
+void GameShow::cleanJetton()
+{
+    for (Node* area : m_areas)
+        area->removeAllChildren();
+}
+
+} // namespace brhj

@@ -1,0 +1,134 @@
+#include "table/panels/GameHornLayer.h"
+#include "table/panels/PersonDataLayer.h"
+#include "tests/betting/CardBettingJourney.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kKind = 11;
+
+class FiveSuits : public CardBettingJourney {
+protected:
+    static Bytes amounts(std::initializer_list<int64_t> byArea) { return Bytes(40).array(0, 8, byArea); }
+    static Bytes end(int card, int64_t ownScore) { return Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card); }
+
+    void startBetting() { sendGame(100, Bytes(7).u8(4, 20).u8(6, 1)); }
+    bool waitForBetting()
+    {
+        return screen.waitUntil([this] { return isEnabled("Button_add_0"); });
+    }
+};
+
+TEST_F(FiveSuits, BetsAreTappedClearedAndRepeated)
+{
+    sitDown(kKind);
+    screen.screenshot("suits_free");
+    ASSERT_TRUE(waitForBetting());
+    EXPECT_FALSE(isEnabled("Button_continue") || isEnabled("Button_clear"));
+    screen.tap("Button_add_1");
+    screen.tap("Button_switch_chip");
+    screen.tap("Button_add_4");
+    screen.tap("Button_clear");
+    EXPECT_THAT(sentGame(11), ElementsAre(amounts({0, -100, 0, 0, -1'000})));
+    EXPECT_EQ(screen.textOf("AtlasLabel_play_4"), "0");
+
+    servers.clearReceived();
+    screen.tap("Button_add_0");
+    screen.tap("Button_add_2");
+    screen.advance(8);
+    EXPECT_EQ(screen.textOf("AtlasLabel_play_2"), "1000");
+    screen.screenshot("suits_betting");
+    screen.advance(6);
+    ASSERT_TRUE(waitForBetting());
+    screen.tap("Button_continue");
+    EXPECT_THAT(sentGame(5), ElementsAre(amounts({1'000}), amounts({0, 0, 1'000}), amounts({1'000, 0, 1'000})));
+
+    for (const char* chip : {"10000", "100000", "1000000", "5000000"}) {
+        screen.tap("Button_switch_chip");
+        EXPECT_EQ(screen.textOf("AtlasLabel_current_chip"), chip);
+    }
+    screen.tap("Button_add_3");
+    EXPECT_EQ(sentGame(5).size(), 3U);
+    screen.tap("Button_switch_chip");
+    EXPECT_EQ(screen.textOf("AtlasLabel_current_chip"), "100");
+
+    screen.tap("Button_return");
+    screen.tap("pop_ensure");
+    EXPECT_TRUE(reachesRoomList());
+}
+
+TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
+{
+    sitAtScriptedTable(kKind, {0, Bytes(167)});
+    const struct {
+        int area;
+        int card;
+        int64_t score;
+        const char* shown;
+    } games[] = {{0, 0x0D, 280, "380"}, {2, 0x21, 300, "400"}, {1, 0x35, -100, "/100"}, {4, 0x4F, 1'900, "2000"}};
+    for (const auto& [area, card, score, shown] : games) {
+        startBetting();
+        screen.tap("Button_add_" + std::to_string(area));
+        sendGame(101, end(card, score));
+        screen.advance(1.4);
+        if (area == 4) {
+            screen.advance(0.5);
+            EXPECT_TRUE(screen.isShown("Sprite_effect_king"));
+            screen.screenshot("suits_king");
+            screen.advance(1.2);
+            screen.screenshot("suits_win");
+        }
+        EXPECT_EQ(screen.textOf("AtlasLabel_current_score"), shown);
+        EXPECT_EQ(screen.isShown("win_panel"), score > 0);
+        const engine::Rect cell = screen.find<engine::Sprite>("Sprite_card")->frame().rect;
+        EXPECT_EQ(cell.origin(), engine::Vec2(212 * (area == 4 ? 1 : (card & 15) - 1), 291 * (card >> 4)));
+        screen.advance(3.5);
+        sendGame(99, Bytes(16).u8(0, 3));
+        EXPECT_EQ(screen.textOf("AtlasLabel_current_score"), "0");
+        EXPECT_TRUE(screen.showsPicture("im_girl_"));
+    }
+}
+
+TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
+{
+    const auto scene = [](int games) {
+        Bytes record = Bytes(102).u8(0, 9).u8(101, games);
+        for (int game = 0; game < games; ++game)
+            record.u8(1 + game, game % 29 == 20 ? 0x4E : game % 4 << 4 | (game % 13 + 1));
+        return record;
+    };
+    const auto firstValue = [this] { return screen.find("Image_road_frame")->child<engine::AtlasLabel>(100)->text(); };
+    sitAtScriptedTable(kKind, {100, scene(83)});
+    EXPECT_FALSE(isEnabled("Button_add_0"));
+    EXPECT_EQ(firstValue(), "1");
+    screen.screenshot("suits_road");
+    send(Line::Room, 100, 101, scene(84));
+    EXPECT_EQ(firstValue(), "8");
+
+    startBetting();
+    EXPECT_TRUE(isEnabled("Button_add_0"));
+    expectIgnored({{99, Bytes(15)}, {100, Bytes(6)}, {101, end(1, 0).slice(0, 912)}, {101, end(0x51, 0)}, {101, end(1, INT64_MIN)},
+                   {101, end(1, 0).u8(820, 0x77)}, {110, Bytes(49).i64(8, 5)}, {110, Bytes(48).u16(0, 100).i64(8, 5)}, {111, Bytes(48).i64(8, INT64_MAX)}});
+}
+
+TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePhase)
+{
+    sitAtScriptedTable(kKind, {0, Bytes(167)});
+    screen.tap("Button_head");
+    ASSERT_TRUE(screen.top<wxhh_game::PersonDataLayer>());
+    screen.top<wxhh_game::PersonDataLayer>()->removeFromParent();
+    screen.tap("Button_horn");
+    ASSERT_TRUE(screen.top<wxhh_game::GameHornLayer>());
+    screen.top<wxhh_game::GameHornLayer>()->removeFromParent();
+
+    EXPECT_FALSE(screen.isShown("Button_bank"));
+    screen.scene()->find("Button_bank")->setVisible(true);
+    screen.tap("Button_bank");
+    screen.advance(0.3);
+    EXPECT_TRUE(screen.find<engine::ui::Button>("Button_save")->takesTouches());
+    startBetting();
+    EXPECT_FALSE(screen.find<engine::ui::Button>("Button_save")->takesTouches());
+}
+
+} // namespace
