@@ -18,7 +18,12 @@ protected:
         sitDown(kind);
     }
 
-    bool isEnabled(const support::Target& button) const { return screen.find<engine::ui::Button>(button)->isEnabled(); }
+    bool isEnabled(const support::Target& target) const
+    {
+        const auto* button = screen.find<engine::ui::Button>(target);
+        EXPECT_TRUE(button) << target.describe() << " is not shown";
+        return button && button->takesTouches();
+    }
 
     void expectIgnored(const std::vector<std::pair<int, Bytes>>& records)
     {

@@ -68,7 +68,8 @@ TEST(HundredBullRules, TheWinnersTypeSetsTheMultipleAndTheTopCardBreaksTies)
 
 TEST(HundredBullRules, ChipsAndCoinsFollowTheAmount)
 {
-    for (const auto& [room, chips] : {std::pair(-5, 0U), {100, 1}, {1'099, 1}, {1'100, 2}, {1'000'000, 4}, {1'111'100, 5}})
+    for (const auto& [room, chips] :
+         {std::pair(-5, 0U), {100, 1}, {1'099, 1}, {1'100, 2}, {1'000'000, 4}, {1'111'100, 5}})
         EXPECT_EQ(brnn_game::chipsWithin(room), chips) << room;
     for (const auto& [amount, coins] : {std::pair(99, 0U), {200, 2}, {12'345'600, 40}, {10'000'000, 0}})
         EXPECT_EQ(brnn_game::getgoldnumbyScore(amount), coins) << amount;
@@ -90,14 +91,17 @@ TEST_F(BettingDecks, DealEveryCardOnce)
 
 TEST(PaiGowRules, TypesDependOnWhichCardLeads)
 {
-    const std::pair<brhj::Hand, int> types[] = {{{0x2C, 0x0C}, 12}, {{0x29, 0x0C}, 4}, {{0x2C, 0x09}, 1}, {{0x0C, 0x38}, 3},
-                                                {{0x18, 0x02}, 2},  {{0x22, 0x08}, 1}, {{0x31, 0x33}, 1}};
+    const std::pair<brhj::Hand, int> types[] = {{{0x2C, 0x0C}, 12}, {{0x29, 0x0C}, 4}, {{0x2C, 0x09}, 1},
+                                                {{0x0C, 0x38}, 3},  {{0x18, 0x02}, 2}, {{0x22, 0x08}, 1},
+                                                {{0x31, 0x33}, 1}};
     for (const auto& [hand, type] : types)
         EXPECT_EQ(PaiGowLogic::GetCardType(hand), type) << testing::PrintToString(hand);
 
-    const std::tuple<brhj::Hand, brhj::Hand, int> duels[] = {
-        {{0x31, 0x33}, {0x02, 0x18}, 1},  {{0x31, 0x33}, {0x04, 0x14}, -1}, {{0x0A, 0x1A}, {0x04, 0x16}, 0},
-        {{0x07, 0x1A}, {0x02, 0x25}, 1},  {{0x0C, 0x09}, {0x0C, 0x29}, 0}};
+    const std::tuple<brhj::Hand, brhj::Hand, int> duels[] = {{{0x31, 0x33}, {0x02, 0x18}, 1},
+                                                             {{0x31, 0x33}, {0x04, 0x14}, -1},
+                                                             {{0x0A, 0x1A}, {0x04, 0x16}, 0},
+                                                             {{0x07, 0x1A}, {0x02, 0x25}, 1},
+                                                             {{0x0C, 0x09}, {0x0C, 0x29}, 0}};
     for (const auto& [first, second, winner] : duels)
         EXPECT_EQ(PaiGowLogic::CompareCard(first, second), winner) << testing::PrintToString(first);
 }

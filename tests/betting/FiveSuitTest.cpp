@@ -11,7 +11,10 @@ constexpr int kKind = 11;
 class FiveSuits : public CardBettingJourney {
 protected:
     static Bytes amounts(std::initializer_list<int64_t> byArea) { return Bytes(40).array(0, 8, byArea); }
-    static Bytes end(int card, int64_t ownScore) { return Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card); }
+    static Bytes end(int card, int64_t ownScore)
+    {
+        return Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card);
+    }
 
     void startBetting() { sendGame(100, Bytes(7).u8(4, 20).u8(6, 1)); }
     bool waitForBetting()
@@ -108,12 +111,20 @@ TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
 
     startBetting();
     EXPECT_TRUE(isEnabled("Button_add_0"));
-    expectIgnored({{99, Bytes(15)}, {100, Bytes(6)}, {101, end(1, 0).slice(0, 912)}, {101, end(0x51, 0)}, {101, end(1, INT64_MIN)},
-                   {101, end(1, 0).u8(820, 0x77)}, {110, Bytes(49).i64(8, 5)}, {110, Bytes(48).u16(0, 100).i64(8, 5)}, {111, Bytes(48).i64(8, INT64_MAX)}});
+    expectIgnored({{99, Bytes(15)},
+                   {100, Bytes(6)},
+                   {101, end(1, 0).slice(0, 912)},
+                   {101, end(0x51, 0)},
+                   {101, end(1, INT64_MIN)},
+                   {101, end(1, 0).u8(820, 0x77)},
+                   {110, Bytes(49).i64(8, 5)},
+                   {110, Bytes(48).u16(0, 100).i64(8, 5)},
+                   {111, Bytes(48).i64(8, INT64_MAX)}});
 }
 
 TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePhase)
 {
+    servers.accounts().first().bankEnabled = true;
     sitAtScriptedTable(kKind, {0, Bytes(167)});
     screen.tap("Button_head");
     ASSERT_TRUE(screen.top<wxhh_game::PersonDataLayer>());
@@ -126,9 +137,11 @@ TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePha
     screen.scene()->find("Button_bank")->setVisible(true);
     screen.tap("Button_bank");
     screen.advance(0.3);
-    EXPECT_TRUE(screen.find<engine::ui::Button>("Button_save")->takesTouches());
+    const auto* save = screen.scene()->find<engine::ui::Button>("Button_save");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->isBright());
     startBetting();
-    EXPECT_FALSE(screen.find<engine::ui::Button>("Button_save")->takesTouches());
+    EXPECT_FALSE(save->isBright());
 }
 
 } // namespace

@@ -55,9 +55,13 @@ protected:
     }
     int enabledChips() const
     {
-        return int(std::ranges::count_if(std::array{0, 1, 2, 3, 4}, [this](int chip) { return isEnabled(kTagFirstChip + chip); }));
+        return int(std::ranges::count_if(std::array{0, 1, 2, 3, 4},
+                                         [this](int chip) { return isEnabled(kTagFirstChip + chip); }));
     }
-    ptrdiff_t pictures(const std::string& name) const { return std::ranges::count(screen.pictures(), picturePath(name)); }
+    ptrdiff_t pictures(const std::string& name) const
+    {
+        return std::ranges::count(screen.pictures(), picturePath(name));
+    }
 };
 
 TEST_F(HundredBull, RoundsAgainstTheDealerEndWithTheServersGold)
@@ -220,7 +224,7 @@ TEST_F(HundredBull, ARunningGameIsRestored)
 TEST_F(HundredBull, ThePanelsShowUsersSendMessagesAndFollowThePhase)
 {
     servers.accounts().first().bankEnabled = true;
-    sitDown(kKind);
+    sitAtScriptedTable(kKind, {0, freeScene()});
     open(kTagPlayersButton);
     const auto players = servers.table().players();
     const auto* richest = std::ranges::max(players, {}, [](const auto* player) { return player->account.gold; });
@@ -241,28 +245,39 @@ TEST_F(HundredBull, ThePanelsShowUsersSendMessagesAndFollowThePhase)
         if (popUpText())
             screen.tap("pop_ensure");
     }
-    EXPECT_THAT(sent(Line::Room, 3, 305), ElementsAre(Bytes(263).u8(0, 4).u16(1, 19).u32(3, 0xFFFFFF).text(7, 128, std::string(40, 'a'))));
+    EXPECT_THAT(sent(Line::Room, 3, 305),
+                ElementsAre(Bytes(263).u8(0, 4).u16(1, 19).u32(3, 0xFFFFFF).text(7, 128, std::string(40, 'a'))));
     const engine::Node* line = screen.find("horn_line");
     ASSERT_TRUE(line);
     const float entrance = line->position().x;
     screen.advance(2);
     EXPECT_LT(line->position().x, entrance);
 
-    const auto maySave = [this] { return screen.find<engine::ui::Button>("Button_save")->takesTouches(); };
     startFree();
     open(kTagBankButton);
-    EXPECT_TRUE(maySave());
+    EXPECT_TRUE(isEnabled("Button_save"));
     startBetting();
-    EXPECT_FALSE(maySave());
+    EXPECT_FALSE(isEnabled("Button_save"));
 }
 
 TEST_F(HundredBull, DamagedRecordsChangeNothing)
 {
     sitAtScriptedTable(kKind, {0, freeScene()});
     startBetting();
-    expectIgnored({{99, {}}, {100, Bytes(18)}, {100, Bytes(19).u16(0, 100)}, {101, bet(0, 1, 100)}, {101, bet(1, 0, 100)},
-                   {101, bet(1, 5, 100)}, {101, bet(1, 1, -100)}, {101, bet(1, 1, INT64_MAX)}, {102, end(0).slice(0, 55)},
-                   {102, end(0).u8(9, 0x4E)}, {102, end(0).i64(48, INT64_MIN)}, {104, Bytes(9)}, {107, bet(0, 9, 100)}, {107, bet(0, 1, 100)}});
+    expectIgnored({{99, {}},
+                   {100, Bytes(18)},
+                   {100, Bytes(19).u16(0, 100)},
+                   {101, bet(0, 1, 100)},
+                   {101, bet(1, 0, 100)},
+                   {101, bet(1, 5, 100)},
+                   {101, bet(1, 1, -100)},
+                   {101, bet(1, 1, INT64_MAX)},
+                   {102, end(0).slice(0, 55)},
+                   {102, end(0).u8(9, 0x4E)},
+                   {102, end(0).i64(48, INT64_MIN)},
+                   {104, Bytes(9)},
+                   {107, bet(0, 9, 100)},
+                   {107, bet(0, 1, 100)}});
 }
 
 } // namespace

@@ -7,7 +7,10 @@ constexpr int kKind = 602;
 
 class PaiGow : public CardBettingJourney {
 protected:
-    static Bytes start(int banker, int64_t cap) { return Bytes(28).u16(0, banker).i64(2, 900'000).i64(10, cap).u8(18, 3); }
+    static Bytes start(int banker, int64_t cap)
+    {
+        return Bytes(28).u16(0, banker).i64(2, 900'000).i64(10, cap).u8(18, 3);
+    }
     static Bytes playingScene(int status)
     {
         Bytes record = Bytes(432).i64(112, 5'000).i64(128, 200'000).u16(144, 1).i64(156, 900'000);
@@ -44,7 +47,8 @@ TEST_F(PaiGow, ChipsNeedAnotherPlayersBankAndRoomUnderBothCaps)
 {
     sitAtScriptedTable(kKind, {100, playingScene(100)});
     EXPECT_EQ(enabledChips(), 2);
-    expectIgnored({{99, Bytes(22)}, {99, Bytes(24)}, {100, Bytes(29)}, {100, start(100, 1)}, {102, Bytes(56)}, {104, Bytes(10)}});
+    expectIgnored(
+        {{99, Bytes(22)}, {99, Bytes(24)}, {100, Bytes(29)}, {100, start(100, 1)}, {102, Bytes(56)}, {104, Bytes(10)}});
     for (const auto& [banker, chips] : {std::pair(1, 4), {0, 0}, {0xFFFF, 0}, {50, 0}}) {
         sendGame(99, Bytes(23));
         EXPECT_FALSE(screen.isShown("game_clock"));

@@ -66,7 +66,9 @@ void GameLayer::onGameMessageGameStart(const CMD_S_GameStart& start)
 void GameLayer::enter(Phase phase, int seconds)
 {
     m_phase = phase;
-    m_view->setTimeType(phase == Phase::Free ? TimeType::Free : phase == Phase::Betting ? TimeType::Betting : TimeType::Showing);
+    m_view->setTimeType(phase == Phase::Free      ? TimeType::Free
+                        : phase == Phase::Betting ? TimeType::Betting
+                                                  : TimeType::Showing);
     m_view->setClockTime(seconds);
     updateButtonControl();
 }

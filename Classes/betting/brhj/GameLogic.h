@@ -9,7 +9,14 @@ namespace brhj {
 using Hand = std::array<Card, 2>;
 
 /// From lowest to highest.
-enum HandType : uint8_t { NotAHand = 0, Points = 1, TwoAndEight = 2, QueenAndEight = 3, QueenAndNine = 4, TwoQueens = 12 };
+enum HandType : uint8_t {
+    NotAHand = 0,
+    Points = 1,
+    TwoAndEight = 2,
+    QueenAndEight = 3,
+    QueenAndNine = 4,
+    TwoQueens = 12
+};
 
 enum class SortMode { Value = 1, LogicValue = 2 };
 

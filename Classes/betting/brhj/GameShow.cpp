@@ -14,8 +14,15 @@ struct Chip {
     int64_t value;
 };
 
-constexpr std::array<Chip, 7> kChips{{{"100", 100}, {"1000", 1'000}, {"1w", 10'000}, {"10w", 100'000}, {"50w", 500'000}, {"100w", 1'000'000}, {"500w", 5'000'000}}};
-constexpr std::array kAreaNames{"ani_shunmen", "ani_daomen", "ani_duimen", "ani_qiao", "ani_leftCorner", "ani_rightCorner"};
+constexpr std::array<Chip, 7> kChips{{{"100", 100},
+                                      {"1000", 1'000},
+                                      {"1w", 10'000},
+                                      {"10w", 100'000},
+                                      {"50w", 500'000},
+                                      {"100w", 1'000'000},
+                                      {"500w", 5'000'000}}};
+constexpr std::array kAreaNames{"ani_shunmen", "ani_daomen",     "ani_duimen",
+                                "ani_qiao",    "ani_leftCorner", "ani_rightCorner"};
 constexpr Size kLayoutSize{1335, 750};
 constexpr int kTagLayout = 1;
 constexpr int kTagFirstChip = 1000;
@@ -41,7 +48,8 @@ void GameShow::initShow()
 
     m_timeType = &ui::get<Sprite>(root, "time_type");
     m_clock = &ui::get(root, "game_clock");
-    m_digits = &m_clock->addAt<AtlasLabel>({.position = m_clock->size().center(), .tag = 0}, "", "game/clock-num.png", Size(20, 30));
+    m_digits = &m_clock->addAt<AtlasLabel>({.position = m_clock->size().center(), .tag = 0}, "", "game/clock-num.png",
+                                           Size(20, 30));
     m_digits->setAnchor(kAnchorCenter);
     m_countdown = &add<table::Countdown>([this](int left) { updateClock(left); });
     updateClock(0);

@@ -31,11 +31,16 @@ std::optional<SceneRecord> SceneRecord::decode(uint8_t status, wire::Reader in)
     switch (Phase{status}) {
     case Phase::Free:
         in.requireSize(279);
-        return in.accept(SceneRecord{Phase::Free, in.u8(0), readBanker(in, 9, 21), {readLimit(in, 1), readLimit(in, 42), readShare(in, 29), in.flag(33)}});
+        return in.accept(SceneRecord{Phase::Free,
+                                     in.u8(0),
+                                     readBanker(in, 9, 21),
+                                     {readLimit(in, 1), readLimit(in, 42), readShare(in, 29), in.flag(33)}});
     case Phase::Betting:
     case Phase::Result:
         in.requireSize(432);
-        return in.accept(SceneRecord{in.get<Phase>(202) == Phase::Result ? Phase::Result : Phase::Betting, in.u8(201), readBanker(in, 144, 156),
+        return in.accept(SceneRecord{in.get<Phase>(202) == Phase::Result ? Phase::Result : Phase::Betting,
+                                     in.u8(201),
+                                     readBanker(in, 144, 156),
                                      {readLimit(in, 112), readLimit(in, 128), readShare(in, 164), in.flag(168)}});
     }
     return std::nullopt;

@@ -10,7 +10,8 @@ int64_t TableState::bankerLimit(int64_t gold) const
 int64_t TableState::GetUserMaxJetton(int area) const
 {
     const int64_t onArea = area == kAnyArea ? std::ranges::min(allBets.amounts()) : allBets.amounts().at(area - 1);
-    const int64_t room = std::min({terms.personalCap - ownBets.total(), bankerLimit(banker.gold) - allBets.total(), terms.areaCap - onArea});
+    const int64_t room = std::min(
+        {terms.personalCap - ownBets.total(), bankerLimit(banker.gold) - allBets.total(), terms.areaCap - onArea});
     return std::max<int64_t>(room, 0);
 }
 

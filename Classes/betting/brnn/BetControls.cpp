@@ -26,8 +26,9 @@ void ChipBar::init()
 {
     m_light = numberedAnimation(picturePath("anim_light_%d"), 0, kLastLightFrame, kLightFrameSeconds);
     for (size_t chip = 0; chip < m_chips.size(); ++chip) {
-        m_chips[chip] = &addAt<ui::Button>({.position = {kMiddle - 188 + 112 * chip, 42}, .tag = kTagFirstChip + int(chip)},
-                                           chipPicture(chip, kResting), chipPicture(chip, kPressed), chipPicture(chip, kDisabled));
+        m_chips[chip] =
+            &addAt<ui::Button>({.position = {kMiddle - 188 + 112 * chip, 42}, .tag = kTagFirstChip + int(chip)},
+                               chipPicture(chip, kResting), chipPicture(chip, kPressed), chipPicture(chip, kDisabled));
         m_chips[chip]->onClick([this, chip] { scoretouchEvent(chip); });
     }
     disableAll();
@@ -103,8 +104,10 @@ BetAreas::BetAreas(const std::function<void(size_t)>& onTap)
         button.onClick([onTap, area] { onTap(area); });
 
         Texts& texts = m_texts[area];
-        texts.total = &addText(*this, {.position = {x, kHeight - 194}, .tag = kTagFirstAreaTotal + area}, "", kAmountStyle);
-        texts.badge = &addPicture(*this, {.position = {x, kHeight - 362}, .tag = kTagFirstOwnBet + area}, "im_self_score_bg");
+        texts.total =
+            &addText(*this, {.position = {x, kHeight - 194}, .tag = kTagFirstAreaTotal + area}, "", kAmountStyle);
+        texts.badge =
+            &addPicture(*this, {.position = {x, kHeight - 362}, .tag = kTagFirstOwnBet + area}, "im_self_score_bg");
         texts.own = &addText(*texts.badge, {texts.badge->size().center()}, "", kAmountStyle);
     }
     updateAreaScore({});

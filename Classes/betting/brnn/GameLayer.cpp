@@ -3,7 +3,6 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
 #include "PublicSrc/Prompts.h"
-#include "table/panels/BankPanels.h"
 #include "betting/brnn/BetControls.h"
 #include "betting/brnn/GoldLayer.h"
 #include "betting/brnn/HandsLayer.h"
@@ -11,6 +10,7 @@
 #include "betting/brnn/Panels.h"
 #include "betting/brnn/TableFrame.h"
 #include "table/betting/Deliver.h"
+#include "table/panels/BankPanels.h"
 
 namespace brnn_game {
 namespace {

@@ -58,7 +58,8 @@ public:
     {
         if (auto four = fourOfAKind())
             return *four;
-        const auto tens = std::ranges::count_if(m_cards, [](Card card) { return isWild(card) || cardValue(card) >= kTen; });
+        const auto tens =
+            std::ranges::count_if(m_cards, [](Card card) { return isWild(card) || cardValue(card) >= kTen; });
         const auto plainTens = std::ranges::count(m_cards, kTen, cardValue);
         if (tens == kHandSize && plainTens <= 1)
             return {plainTens == 0 ? FiveFace : FourFace};
@@ -210,7 +211,9 @@ HandType CGameLogic::RetType(int points)
 
 void CGameLogic::SortCardList(std::span<Card> cards, SortKind kind)
 {
-    const auto key = kind == SortKind::Value ? cardValue : kind == SortKind::NewValue ? GetCardNewValue : GetCardLogicValue;
+    const auto key = kind == SortKind::Value      ? cardValue
+                     : kind == SortKind::NewValue ? GetCardNewValue
+                                                  : GetCardLogicValue;
     std::ranges::sort(cards, std::greater(), [key](Card card) { return std::pair(key(card), card); });
 }
 

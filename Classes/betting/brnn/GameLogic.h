@@ -58,7 +58,8 @@ public:
 
     /// `arrangement` receives the cards as they are shown: the bull, then the pair.
     static HandType GetCardType(std::span<const Card> cards, Hand* arrangement = nullptr);
-    /// 1 when `next` wins and -1 when `first` does, with what the winner is paid for each coin; 0 unless both are hands.
+    /// 1 when `next` wins and -1 when `first` does, with what the winner is paid for each coin; 0 unless both are
+    /// hands.
     static int CompareCard(std::span<const Card> first, std::span<const Card> next, int& multiple);
 };
 

@@ -98,7 +98,8 @@ void GoldLayer::showgoldmoveToArea(size_t area, int64_t amount)
         Node& coin = addCoin(area, kBankerHeadAt);
         coin.setZOrder(2);
         coin.setVisible(false);
-        coin.runAction(act::sequence(act::delay(number * kStaggerSeconds), act::show(), payFlight(kBankerHeadAt, randomPointOf(area))));
+        coin.runAction(act::sequence(act::delay(number * kStaggerSeconds), act::show(),
+                                     payFlight(kBankerHeadAt, randomPointOf(area))));
     }
 }
 
@@ -112,7 +113,8 @@ void GoldLayer::showgoldmoveToUser(size_t area, size_t ownCoins)
         const bool own = index < ownCoins;
         const Action wait = act::delay((own ? ownCoins - index : coins.size() - 1 - index) * kStaggerSeconds);
         coin.stopAllActions();
-        coin.runAction(act::sequence(wait, payFlight(coin.position(), own ? kOwnHeadAt : kPlayersButtonAt), wait, act::removeSelf()));
+        coin.runAction(act::sequence(wait, payFlight(coin.position(), own ? kOwnHeadAt : kPlayersButtonAt), wait,
+                                     act::removeSelf()));
     }
 }
 

@@ -18,7 +18,17 @@ constexpr float kOpenSeconds = 1.2F;
 constexpr Size kGlyphSize{47, 42};
 
 /// The cells of the type sheets that are not a number.
-enum Glyph { kNo = 0, kBull = 10, kFour = 11, kFive = 12, kBig = 13, kSmall = 14, kKing = 15, kBombLeft = 16, kBombRight = 17 };
+enum Glyph {
+    kNo = 0,
+    kBull = 10,
+    kFour = 11,
+    kFive = 12,
+    kBig = 13,
+    kSmall = 14,
+    kKing = 15,
+    kBombLeft = 16,
+    kBombRight = 17
+};
 
 Vec2 placeOf(size_t hand)
 {
@@ -92,7 +102,8 @@ void HandsLayer::sendCard(size_t hand)
     for (size_t index = 0; index < kHandSize; ++index) {
         Sprite& card = addBack(hand, kDeckAt);
         card.setOpacity(0);
-        card.runAction(act::sequence(act::delay(0.05F * index), act::spawn(act::fadeIn(0.04F), act::moveTo(0.33F, placeOf(hand)))));
+        card.runAction(act::sequence(act::delay(0.05F * index),
+                                     act::spawn(act::fadeIn(0.04F), act::moveTo(0.33F, placeOf(hand)))));
         card.runAction(act::sequence(act::delay(kDealSeconds), act::moveBy(0.04F * index, {kFanStep * index, 0})));
     }
 }
@@ -118,7 +129,8 @@ void HandsLayer::showCard(size_t hand)
     playSound("open_card.wav");
     playSound(format("OX_%d_BANKER_SOUND.wav", std::min(type, BullBull) - NoBull));
     for (size_t index = 0; index < m_cards[hand].size(); ++index) {
-        const Vec2 corner{(cardValue(arranged[index]) - 1) * kCardSize.width, cardColor(arranged[index]) * kCardSize.height};
+        const Vec2 corner{(cardValue(arranged[index]) - 1) * kCardSize.width,
+                          cardColor(arranged[index]) * kCardSize.height};
         m_cards[hand][index]->setTextureRect({corner, kCardSize});
     }
     addVerdict(hand, type);
@@ -126,7 +138,8 @@ void HandsLayer::showCard(size_t hand)
 
 void HandsLayer::addVerdict(size_t hand, HandType type)
 {
-    Node& frame = addPicture(*this, {.position = placeOf(hand) + Vec2(0, 6), .tag = kTagFirstHandFrame + int(hand)}, "im_frame", kAnchorTopLeft);
+    Node& frame = addPicture(*this, {.position = placeOf(hand) + Vec2(0, 6), .tag = kTagFirstHandFrame + int(hand)},
+                             "im_frame", kAnchorTopLeft);
     const float x = frame.size().width / 2;
     if (hand == 0) {
         frame.addChild(getspriteByType("txt_niu_1", type)).setPosition({x, 36});

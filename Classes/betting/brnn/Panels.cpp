@@ -41,7 +41,9 @@ std::function<void()> closing(Node& frame)
 void addCloseButton(Node& frame, Vec2 fromTopRight)
 {
     const Vec2 position = Vec2(frame.size().width, frame.size().height) - fromTopRight;
-    frame.addAt<ui::Button>({.position = position, .name = "close"}, "public_res/bt_close_0.png", "public_res/bt_close_1.png")
+    frame
+        .addAt<ui::Button>({.position = position, .name = "close"}, "public_res/bt_close_0.png",
+                           "public_res/bt_close_1.png")
         .onClick(closing(frame));
 }
 
@@ -69,7 +71,8 @@ void addResultLine(Node& frame, float y, const std::string& name, int64_t result
 {
     const float middle = frame.size().width / 2;
     addName(frame, {{middle - 10, y}}, name, 150, {.color = kGreen, .anchor = kAnchorRight});
-    addText(frame, {{middle, y}}, (result < 0 ? ":-" : ":+") + std::to_string(std::abs(result)), {.color = kGreen, .anchor = kAnchorLeft});
+    addText(frame, {{middle, y}}, (result < 0 ? ":-" : ":+") + std::to_string(std::abs(result)),
+            {.color = kGreen, .anchor = kAnchorLeft});
 }
 
 void addRowName(Node& row, float x, const std::string& name)
@@ -105,7 +108,8 @@ Node& addHolderRow(ui::ListView& list, const TableState& state)
     constexpr int64_t kSystemGold = 8'888'888;
     if (const UserPtr banker = getUserByChairID(state.terms.banker))
         return addBankerRow(list, *banker);
-    return state.hasBanker() ? addBankerRow(list, kSystemName, getScoreString(kSystemGold)) : addBankerRow(list, kNoBankerName, "");
+    return state.hasBanker() ? addBankerRow(list, kSystemName, getScoreString(kSystemGold))
+                             : addBankerRow(list, kNoBankerName, "");
 }
 
 Place queueButtonPlace(const Node& frame, std::string name)
@@ -146,7 +150,8 @@ void showResultPanel(Node& table, const TableState& state)
     addPicture(frame, {{x, 350}}, "im_head_bg");
     addRoundHead(frame, {{x, 350}}, *ownUser());
     addPicture(frame, {{x, 280}}, "txt_" + mood);
-    frame.addAt<AtlasLabel>({{x, 198}}, stripText(end.ownResult), picturePath("num_" + mood), Size(33, 48), '.').setAnchor(kAnchorCenter);
+    frame.addAt<AtlasLabel>({{x, 198}}, stripText(end.ownResult), picturePath("num_" + mood), Size(33, 48), '.')
+        .setAnchor(kAnchorCenter);
 
     const UserPtr banker = getUserByChairID(state.terms.banker);
     addResultLine(frame, 120, banker ? banker->nickName : kSystemName, end.bankerResult);
@@ -173,9 +178,10 @@ void showUserList(Node& table)
 {
     std::vector<UserPtr> users = seatedUsers();
     std::ranges::stable_sort(users, std::greater(), &UserData::gold);
-    const ui::TableView::Source source{.cellSize = {650, 62},
-                                       .count = [count = users.size()] { return count; },
-                                       .fill = [users](Node& cell, size_t index) { fillPlayerCell(cell, *users[index]); }};
+    const ui::TableView::Source source{
+        .cellSize = {650, 62},
+        .count = [count = users.size()] { return count; },
+        .fill = [users](Node& cell, size_t index) { fillPlayerCell(cell, *users[index]); }};
     Node& frame = openTitledPanel(table, kTagPlayersPanel, "txt_player", {40, 40});
     frame.addAt<ui::TableView>({{65, 38}}, Size(650, 280), ui::Direction::Vertical, source).reloadData();
 }
@@ -202,7 +208,8 @@ void showApplyBankerList(Node& table, const TableState& state, const std::functi
 {
     Node& frame = openPanel(table, kTagBankerListPanel, kDim, picturePath("im_sz_bg"));
     addCloseButton(frame, {60, 50});
-    auto& list = frame.addAt<ui::ListView>({.position = {frame.size().width / 2, frame.size().height - 85}, .name = "bankers"}, Size(500, 175));
+    auto& list = frame.addAt<ui::ListView>(
+        {.position = {frame.size().width / 2, frame.size().height - 85}, .name = "bankers"}, Size(500, 175));
     list.setAnchor(kAnchorTop);
     list.setBounce(true);
     list.setItemMargin(6);
@@ -218,7 +225,8 @@ void showApplyBankerList(Node& table, const TableState& state, const std::functi
         addWithdrawButton(frame, askFor);
         return;
     }
-    addText(frame, {{frame.size().width / 2, 95}}, "上庄至少需要" + getScoreString(state.terms.bankerCondition), {.size = 20});
+    addText(frame, {{frame.size().width / 2, 95}}, "上庄至少需要" + getScoreString(state.terms.bankerCondition),
+            {.size = 20});
     auto& apply = addButton(frame, queueButtonPlace(frame, "apply"), "bt_sz_0", [&frame, &list, askFor] {
         askFor(BankerRole::Waiting);
         addBankerRow(list, *ownUser());
@@ -241,7 +249,8 @@ void showEditHorn(Node& table)
             sendHornText(box->text());
     });
     frame.after(0.2F, [&frame, y] {
-        auto& box = frame.addAt<ui::EditBox>({.position = {20, y}, .name = "text"}, Size(438, 65), picturePath("im_horn_edit"));
+        auto& box =
+            frame.addAt<ui::EditBox>({.position = {20, y}, .name = "text"}, Size(438, 65), picturePath("im_horn_edit"));
         box.setAnchor(kAnchorLeft);
         box.setFontSize(28);
         box.setPlaceholder("发送1条喇叭1万金币");

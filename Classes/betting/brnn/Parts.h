@@ -74,7 +74,8 @@ engine::Sprite& addPicture(engine::Node& parent, const engine::Place& place, con
 engine::ui::Button& addButton(engine::Node& parent, const engine::Place& place, const std::string& stem,
                               std::function<void()> action);
 engine::Label& addText(engine::Node& parent, const engine::Place& place, std::string text, const TextStyle& style);
-NameLabel& addName(engine::Node& parent, const engine::Place& place, std::string name, float width, const TextStyle& style);
+NameLabel& addName(engine::Node& parent, const engine::Place& place, std::string name, float width,
+                   const TextStyle& style);
 void addRoundHead(engine::Node& parent, const engine::Place& place, const UserData& user);
 
 /// The users who sit at the own table.

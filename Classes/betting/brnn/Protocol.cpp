@@ -44,7 +44,8 @@ SceneRecord readPlayingScene(wire::Reader& in)
             .round = {.phase = phase,
                       .totals = brnn_game::Stakes::read(in, 8),
                       .own = brnn_game::Stakes::read(in, 48),
-                      .end = {phase == Phase::Result ? readDeal(in, 104) : Deal(), readAmount(in, 150), readAmount(in, 158)}}};
+                      .end = {phase == Phase::Result ? readDeal(in, 104) : Deal(), readAmount(in, 150),
+                              readAmount(in, 158)}}};
 }
 
 } // namespace
@@ -89,7 +90,9 @@ std::optional<CMD_S_Record> CMD_S_Record::decode(wire::Reader in)
     const size_t count = in.size() / kAreas;
     if (count < kTrendLength)
         return std::nullopt;
-    const auto readGame = [&](size_t at) { return in.array<kAreas>(at, 1, [&](size_t flag) { return in.flag(flag); }); };
+    const auto readGame = [&](size_t at) {
+        return in.array<kAreas>(at, 1, [&](size_t flag) { return in.flag(flag); });
+    };
     return CMD_S_Record{in.array<kTrendLength>((count - kTrendLength) * kAreas, kAreas, readGame)};
 }
 

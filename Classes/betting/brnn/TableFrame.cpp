@@ -24,7 +24,8 @@ void TableFrame::init()
     addPicture(*this, {{kMiddle - 40, 0}}, "im_bottom", kAnchorBottom);
     const Vec2 clockAt{kMiddle - 408, kHeight - 26};
     addPicture(*this, {clockAt}, "im_time_bg");
-    m_clock = &addAt<AtlasLabel>({.position = clockAt, .tag = kTagClock}, "00/00", picturePath("num_time"), Size(13, 19), '/');
+    m_clock = &addAt<AtlasLabel>({.position = clockAt, .tag = kTagClock}, "00/00", picturePath("num_time"),
+                                 Size(13, 19), '/');
     m_clock->setAnchor(kAnchorCenter);
 
     addButtons();
@@ -50,13 +51,16 @@ void TableFrame::addButtons()
     addTagged(kTagTrendButton, {kMiddle + 480, 34}, "bt_trend");
     addTagged(kTagPlayersButton, kPlayersButtonAt, "bt_player");
     m_bankerButton = addTagged(kTagBankerButton, {kMiddle + 172, kHeight - 30}, "bt_sz_0");
-    addAt<ui::Button>({.position = {1092, 589}, .tag = kTagReturn}, "login_res/bt_return_1.png", "login_res/bt_return_0.png")
+    addAt<ui::Button>({.position = {1092, 589}, .tag = kTagReturn}, "login_res/bt_return_1.png",
+                      "login_res/bt_return_0.png")
         .onClick([this] { m_onButton(kTagReturn); });
 }
 
 void TableFrame::addHeadButton(Tag tag, Vec2 position)
 {
-    addAt<ui::Button>({.position = position, .tag = tag}, picturePath("im_head_bg")).onClick([this, tag] { m_onButton(tag); });
+    addAt<ui::Button>({.position = position, .tag = tag}, picturePath("im_head_bg")).onClick([this, tag] {
+        m_onButton(tag);
+    });
 }
 
 void TableFrame::addBankerDisplay()
@@ -65,8 +69,10 @@ void TableFrame::addBankerDisplay()
     addHeadButton(kTagBankerHeadButton, kBankerHeadAt);
     addPicture(*this, {.position = {kMiddle - 256, kHeight - 34}, .z = 1, .tag = kTagBankerMark}, "im_zhuang");
     addPicture(*this, {.position = {kMiddle - 216, kHeight - 48}, .tag = kTagBankerGoldIcon}, "im_small_gold");
-    m_bankerName = &addName(*this, {.position = {kMiddle - 166, kHeight - 17}, .tag = kTagBankerName}, "", kNameWidth, kNameStyle);
-    m_bankerScore = &addText(*this, {.position = {kMiddle - 196, kHeight - 48}, .tag = kTagBankerScore}, "", kScoreStyle);
+    m_bankerName =
+        &addName(*this, {.position = {kMiddle - 166, kHeight - 17}, .tag = kTagBankerName}, "", kNameWidth, kNameStyle);
+    m_bankerScore =
+        &addText(*this, {.position = {kMiddle - 196, kHeight - 48}, .tag = kTagBankerScore}, "", kScoreStyle);
 }
 
 void TableFrame::addOwnDisplay()
@@ -92,7 +98,8 @@ void TableFrame::addTicker()
 void TableFrame::addCountdown()
 {
     const Vec2 at{kMiddle + 20, 110};
-    m_caption = &addText(*this, {.position = at, .tag = kTagCountdownCaption}, "", {.size = 28, .anchor = kAnchorRight});
+    m_caption =
+        &addText(*this, {.position = at, .tag = kTagCountdownCaption}, "", {.size = 28, .anchor = kAnchorRight});
     m_seconds = &addText(*this, {.position = at + Vec2(30, 0), .tag = kTagCountdownNumber}, "", {.size = 28});
     m_countdown = &add<table::Countdown>([this](int left) { m_seconds->setText(std::to_string(left)); });
     hideCountDown();

@@ -39,8 +39,9 @@ void playEffect(Node& effect, Action timeline, std::function<void()> then)
 } // namespace
 
 DrawShow::DrawShow(Node& layout, std::function<void(int64_t)> showScore)
-    : m_layout(layout), m_card(ui::get<Sprite>(layout, "Sprite_card")), m_switchEffect(ui::get(layout, "Sprite_effect_switch")),
-      m_kingEffect(ui::get(layout, "Sprite_effect_king")), m_showScore(std::move(showScore))
+    : m_layout(layout), m_card(ui::get<Sprite>(layout, "Sprite_card")),
+      m_switchEffect(ui::get(layout, "Sprite_effect_switch")), m_kingEffect(ui::get(layout, "Sprite_effect_king")),
+      m_showScore(std::move(showScore))
 {
 }
 
@@ -85,7 +86,8 @@ void DrawShow::ShowCardView()
 {
     const Card card = m_result.card;
     const int column = isJoker(card) ? card - kSmallJoker : cardValue(card) - 1;
-    m_card.setFrame(picture(kCardSheet).part({{kCardSize.width * column, kCardSize.height * cardColor(card)}, kCardSize}));
+    m_card.setFrame(
+        picture(kCardSheet).part({{kCardSize.width * column, kCardSize.height * cardColor(card)}, kCardSize}));
 }
 
 void DrawShow::ShowKingEffect()
@@ -108,7 +110,8 @@ void DrawShow::ShowAnimateGold(int coins)
 {
     Random& chance = engine::random();
     for (; coins > 0; --coins) {
-        auto& coin = m_layout.addAt<Sprite>({.z = 1}, format("game_res/gold/im_gold_%02d.png", chance.below(kCoinPictures)));
+        auto& coin =
+            m_layout.addAt<Sprite>({.z = 1}, format("game_res/gold/im_gold_%02d.png", chance.below(kCoinPictures)));
         const float height = kDesignSize.height + coin.size().height / 2;
         coin.setPosition({chance.real(50, kDesignSize.width - 50), height});
         const Action wait = act::delay(chance.real(0, 3));
@@ -118,10 +121,12 @@ void DrawShow::ShowAnimateGold(int coins)
 
 void DrawShow::showWinPanel()
 {
-    auto& panel = addAt<Sprite>({.position = kDesignSize.center() + Vec2(0, 100), .name = "win_panel"}, "game_res/im_win_score_back.png");
+    auto& panel = addAt<Sprite>({.position = kDesignSize.center() + Vec2(0, 100), .name = "win_panel"},
+                                "game_res/im_win_score_back.png");
     const float y = panel.size().height / 2;
     panel.addAt<Sprite>({{150, y}}, "game_res/im_win_score_text.png");
-    panel.addAt<AtlasLabel>({{300, y}}, std::to_string(m_result.win), "game_res/im_win_score_num.png", Size(40, 44)).setAnchor(kAnchorLeft);
+    panel.addAt<AtlasLabel>({{300, y}}, std::to_string(m_result.win), "game_res/im_win_score_num.png", Size(40, 44))
+        .setAnchor(kAnchorLeft);
     panel.runAction(act::sequence(act::delay(kWinPanelSeconds), act::removeSelf()));
 }
 

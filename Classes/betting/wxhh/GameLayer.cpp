@@ -4,11 +4,6 @@
 #include "DataMgrSrc/NetworkMgr.h"
 #include "betting/wxhh/DrawShow.h"
 #include "betting/wxhh/Lobby.h"
-#include "table/panels/BankPanels.h"
-#include "table/panels/ExchangeLayer.h"
-#include "table/panels/GameHornLayer.h"
-#include "table/panels/PersonDataLayer.h"
-#include "table/panels/SettingPanels.h"
 #include "betting/wxhh/TableView.h"
 #include "core/AudioMgr.h"
 #include "engine/Caches.h"
@@ -16,6 +11,11 @@
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
 #include "table/betting/Deliver.h"
+#include "table/panels/BankPanels.h"
+#include "table/panels/ExchangeLayer.h"
+#include "table/panels/GameHornLayer.h"
+#include "table/panels/PersonDataLayer.h"
+#include "table/panels/SettingPanels.h"
 
 namespace wxhh_game {
 namespace {
@@ -75,7 +75,8 @@ void GameLayer::bindBetButtons()
 {
     Node& layout = m_view->layout();
     for (size_t area = 0; area < kAreas; ++area)
-        ui::onClick(layout, nameOfArea("Button_add_", area), [this, area] { OnAddScore(ClientSub::AddPoints, m_bets.add(area, ownGold())); });
+        ui::onClick(layout, nameOfArea("Button_add_", area),
+                    [this, area] { OnAddScore(ClientSub::AddPoints, m_bets.add(area, ownGold())); });
     ui::onClick(layout, "Button_continue", [this] { OnAddScore(ClientSub::AddPoints, m_bets.repeat(ownGold())); });
     ui::onClick(layout, "Button_clear", [this] { OnAddScore(ClientSub::ClearPoints, m_bets.clear()); });
     ui::onClick(layout, "Button_switch_chip", [this] {

@@ -30,7 +30,8 @@ std::optional<CMD_S_GameStart> CMD_S_GameStart::decode(wire::Reader in)
 
 std::optional<CMD_S_GameEnd> CMD_S_GameEnd::decode(wire::Reader in)
 {
-    return in.accept(CMD_S_GameEnd{in.card(0), in.u8(1), readAmounts<kChairs>(in, 8), readRoad(in, 808), in.array<uint8_t, kAreas>(908)});
+    return in.accept(CMD_S_GameEnd{in.card(0), in.u8(1), readAmounts<kChairs>(in, 8), readRoad(in, 808),
+                                   in.array<uint8_t, kAreas>(908)});
 }
 
 std::optional<CMD_S_UserPoint> CMD_S_UserPoint::decode(wire::Reader in)

@@ -12,7 +12,8 @@ namespace {
 
 using namespace engine;
 
-constexpr table::TickerStyle kTicker{.widestStill = 540, .messageSeconds = 17, .swingSecondsPerPoint = 0.03F, .waitsForSwing = true, .firstNotice = 0};
+constexpr table::TickerStyle kTicker{
+    .widestStill = 540, .messageSeconds = 17, .swingSecondsPerPoint = 0.03F, .waitsForSwing = true, .firstNotice = 0};
 
 constexpr int kRoadColumns = 7;
 constexpr int kRoadRows = 12;
@@ -47,13 +48,16 @@ const char* clockCaption(Phase phase)
 void addRoadEntry(Node& frame, int slot, Card card)
 {
     const Vec2 cell{100 * (slot % kRoadColumns), -42 * (slot / kRoadColumns)};
-    frame.addAt<Sprite>({.position = cell + Vec2(isJoker(card) ? 47 : 32, 482), .tag = slot}, format("game_res/im_road_%s.png", kRoadPictures[cardColor(card)]))
+    frame
+        .addAt<Sprite>({.position = cell + Vec2(isJoker(card) ? 47 : 32, 482), .tag = slot},
+                       format("game_res/im_road_%s.png", kRoadPictures[cardColor(card)]))
         .setScale(kRoadScale);
     if (isJoker(card))
         return;
     // The strip goes on behind "9" with ten, jack, queen and king.
     auto& value = frame.addAt<AtlasLabel>({.position = cell + Vec2(73, 480), .tag = kFirstRoadValueTag + slot},
-                                          std::string(1, char('0' + cardValue(card))), "game_res/im_road_num_w.png", Size(38, 32), '1');
+                                          std::string(1, char('0' + cardValue(card))), "game_res/im_road_num_w.png",
+                                          Size(38, 32), '1');
     value.setAnchor(kAnchorCenter);
     value.setScale(kRoadScale);
 }
@@ -129,7 +133,8 @@ AtlasLabel& TableView::digits(const std::string& name) const
 void TableView::ShowGameTime(Phase phase, int seconds)
 {
     ui::get(*m_layout, "Image_time_bg").setVisible(true);
-    ui::get<Sprite>(*m_layout, "Image_time_text").setPicture(format("game_res/im_time_text_%s.png", clockCaption(phase)));
+    ui::get<Sprite>(*m_layout, "Image_time_text")
+        .setPicture(format("game_res/im_time_text_%s.png", clockCaption(phase)));
     showSeconds(seconds);
     m_countdown->stop();
     m_countdown->start(seconds);

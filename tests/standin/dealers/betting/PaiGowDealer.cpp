@@ -8,7 +8,8 @@ namespace {
 constexpr int64_t kAreaCap = 10'000'000;
 constexpr int kBankerShare = 80;
 
-/// Runs the phases under a robot banker. The client cannot bet here and reads neither bets nor cards, so there are none.
+/// Runs the phases under a robot banker. The client cannot bet here and reads neither bets nor cards, so there are
+/// none.
 class PaiGowDealer : public BettingDealer {
 public:
     explicit PaiGowDealer(Table& table) : BettingDealer(table, {.areas = 6, .resultSeconds = 6, .paySeconds = 5}) {}
