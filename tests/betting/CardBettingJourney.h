@@ -5,7 +5,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TreeSnapshot.h"
 
-/// What the journeys of hundred-player bull, five suits and pai gow share.
+/// What the journeys of the betting tables share.
 class CardBettingJourney : public support::Journey {
 protected:
     using Bytes = standin::Bytes;

@@ -12,6 +12,7 @@ inline constexpr auto kAllKinds = std::to_array<int>({
     104, 11, 602,
 
     // Betting wheels
+    127, 601,
 
     // Fishing
 

@@ -1,5 +1,6 @@
 #include "betting/hcjlb/Lobby.h"
 
+#include "betting/hcjlb/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace hcjlb_game {
@@ -30,6 +31,7 @@ ScenePtr RoomLayer::createScene()
 GameRow gameRow()
 {
     GameRow row = roomListRow(601, "LuxuryCar/", RoomLayer::createScene);
+    row.table = {GameLayer::createScene, SceneChange::Fade};
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "jinshayinsha/GameSrc/Lobby.h"
 
+#include "jinshayinsha/GameSrc/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace jsys_game {
@@ -34,6 +35,7 @@ GameRow gameRow()
     GameRow row = roomListRow(127, "RXJSYS/", RoomLayer::createScene);
     row.hostBackKey = true;
     row.takesGoldWithoutRoom = true;
+    row.table = {GameLayer::createScene, SceneChange::Fade};
     return row;
 }
 

@@ -69,7 +69,7 @@ void BettingDealer::startBetting()
 void BettingDealer::startResult()
 {
     table().after(m_rules.paySeconds, [this] { pay(); });
-    enter(kResult, m_rules.resultSeconds, [this] { startFree(); });
+    enter(kResult, resultSeconds(), [this] { startFree(); });
     drawAndAnnounce();
 }
 

@@ -43,6 +43,8 @@ protected:
     virtual int64_t outcome(int area, int64_t amount) const = 0;
     /// The bank has changed hands, at the start of free time or on `resign`.
     virtual void announceBanker() {}
+    /// Asked before the draw is announced, for a game whose shows differ in length.
+    virtual int resultSeconds() const { return m_rules.resultSeconds; }
     /// Whether the game's limits allow the bet; asked for robots too.
     virtual bool allows(const Player&, int /*area*/, int64_t /*amount*/) const { return true; }
 
