@@ -25,7 +25,10 @@ Bytes echo(int chair, int area, int amount)
 /// The result is 600.
 Bytes draw(int first, std::optional<int> second = std::nullopt)
 {
-    return Bytes(56).u8(4, second.has_value()).array(8, 4, {first, second.value_or(0), 7}).array(24, 8, {100, 200, 300});
+    return Bytes(56)
+        .u8(4, second.has_value())
+        .array(8, 4, {first, second.value_or(0), 7})
+        .array(24, 8, {100, 200, 300});
 }
 
 class AnimalWheel : public CardBettingJourney {

@@ -37,7 +37,8 @@ protected:
     void freeTime() { sendGame(99, Bytes(1).u8(0, 5)); }
     bool betPanelArrives()
     {
-        return screen.waitUntil([this] { return screen.isShown("betBg") && screen.find("betBg")->position().x == 690; });
+        return screen.waitUntil(
+            [this] { return screen.isShown("betBg") && screen.find("betBg")->position().x == 690; });
     }
     void tapLogo(int logo) { screen.tap("autoLogoBg" + std::to_string(logo) + "/autoLogobtn"); }
     std::string pictureOf(const std::string& name) { return screen.find<Sprite>(name)->pictureName(); }

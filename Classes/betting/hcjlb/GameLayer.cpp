@@ -58,7 +58,8 @@ void GameLayer::uiLayerinit()
 {
     Node& layout = m_board->layout();
     ui::Button& apply = m_board->bankerPanel().button();
-    apply.onClick([&apply] { send(apply.tag() == BankerPanel::kTagApply ? Request::ApplyBanker : Request::CancelBanker); });
+    apply.onClick(
+        [&apply] { send(apply.tag() == BankerPanel::kTagApply ? Request::ApplyBanker : Request::CancelBanker); });
     ui::onClick(layout, "bankBtn", [this] { openBank(); });
     ui::onClick(layout, "rightTopBg/exitBtn", [this] { onBackKey(); });
     ui::onClick(layout, "soundBtn", [this] {

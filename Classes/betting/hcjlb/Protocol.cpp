@@ -10,7 +10,8 @@ namespace {
 
 Banker readBanker(wire::Reader& in, size_t offset)
 {
-    return {in.chairOrNone(offset, kChairs), in.u16(offset + 2), readAmount(in, offset + 4), readLimit(in, offset + 12)};
+    return {in.chairOrNone(offset, kChairs), in.u16(offset + 2), readAmount(in, offset + 4),
+            readLimit(in, offset + 12)};
 }
 
 int32_t readRatio(wire::Reader& in, size_t offset)

@@ -28,11 +28,10 @@ constexpr bool isShark(Animal animal)
 constexpr Animal GetAnimal(int cell)
 {
     using enum Animal;
-    constexpr std::array<Animal, kCells> kRing{
-        SilverShark, Eagle,       Eagle,  Eagle,     GoldShark, Lion,    Lion,
-        Lion,        SilverShark, Panda,  Panda,     GoldShark, Monkey,  Monkey,
-        SilverShark, Rabbit,      Rabbit, Rabbit,    GoldShark, Swallow, Swallow,
-        Swallow,     SilverShark, Pigeon, Pigeon,    GoldShark, Peacock, Peacock};
+    constexpr std::array<Animal, kCells> kRing{SilverShark, Eagle,       Eagle,  Eagle,  GoldShark, Lion,    Lion,
+                                               Lion,        SilverShark, Panda,  Panda,  GoldShark, Monkey,  Monkey,
+                                               SilverShark, Rabbit,      Rabbit, Rabbit, GoldShark, Swallow, Swallow,
+                                               Swallow,     SilverShark, Pigeon, Pigeon, GoldShark, Peacock, Peacock};
     return kRing[cell];
 }
 

@@ -8,11 +8,12 @@ namespace jsys_game {
 namespace {
 
 constexpr std::array<const char*, kCells> kLightNames{
-    "TopLeftBack", "TopLeftBack1", "TopLeftBack2", "TopLeftBack3", "TopBack", "TopRightBack1", "TopRightBack2",
-    "TopRightBack3", "TopRightBack", "TopRightMidBack1", "TopMidRightBack2", "RightBack", "BottomMidRight1",
-    "BottomMidRight2", "BottomRightBack", "BottomRightBack3", "BottomRightBack2", "BottomRightBack1", "BottomBack",
-    "BottomLeftBack3", "BottomLeftBack2", "BottomLeftBack1", "BottomLeftBack", "BottomMidLeftBack2",
-    "BottomMidLeftBack1", "LeftBack", "TopMidLeftBack2", "TopMidLeftBack1"};
+    "TopLeftBack",      "TopLeftBack1",     "TopLeftBack2",     "TopLeftBack3",       "TopBack",
+    "TopRightBack1",    "TopRightBack2",    "TopRightBack3",    "TopRightBack",       "TopRightMidBack1",
+    "TopMidRightBack2", "RightBack",        "BottomMidRight1",  "BottomMidRight2",    "BottomRightBack",
+    "BottomRightBack3", "BottomRightBack2", "BottomRightBack1", "BottomBack",         "BottomLeftBack3",
+    "BottomLeftBack2",  "BottomLeftBack1",  "BottomLeftBack",   "BottomMidLeftBack2", "BottomMidLeftBack1",
+    "LeftBack",         "TopMidLeftBack2",  "TopMidLeftBack1"};
 
 constexpr char kStartKey[] = "start_light";
 constexpr char kRunningKey[] = "running_light";

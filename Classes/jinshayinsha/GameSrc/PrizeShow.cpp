@@ -53,8 +53,9 @@ void PrizeShow::Spot::hide() const
 }
 
 PrizeShow::PrizeShow(Node& layout, const Multipliers& multipliers)
-    : m_multipliers(multipliers), m_background(ui::get<Sprite>(layout, "ImgBack")),
-      m_middle{ui::get<Sprite>(layout, "Animals"), ui::get<AtlasLabel>(layout, "AtlasLabel_4")},
+    : m_multipliers(multipliers),
+      m_background(ui::get<Sprite>(layout, "ImgBack")), m_middle{ui::get<Sprite>(layout, "Animals"),
+                                                                 ui::get<AtlasLabel>(layout, "AtlasLabel_4")},
       m_left{ui::get<Sprite>(layout, "PrizeLeft"), ui::get<AtlasLabel>(layout, "PrizeLeftX")},
       m_right{ui::get<Sprite>(layout, "PrizeRight"), ui::get<AtlasLabel>(layout, "PrizeRightX")}
 {

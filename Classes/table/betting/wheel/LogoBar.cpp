@@ -21,7 +21,8 @@ LogoBar::LogoBar(Node& root, const TableState& table, SendBet sendBet)
     : m_panel(ui::get(root, "betBg")), m_table(table), m_sendBet(std::move(sendBet))
 {
     for (size_t chip = 0; chip < m_chips.size(); ++chip)
-        m_chips[chip] = &ui::onClick(m_panel, "betBtn" + std::to_string(chip), [this, chip] { selectBetNumEvent(chip); });
+        m_chips[chip] =
+            &ui::onClick(m_panel, "betBtn" + std::to_string(chip), [this, chip] { selectBetNumEvent(chip); });
     for (size_t area = 0; area < kLogos; ++area) {
         Node& box = ui::get(m_panel, "autoLogoBg" + std::to_string(area));
         m_areas[area] = {&ui::get<ui::Button>(box, "autoLogobtn"), &ui::get(box, "iconBg"),

@@ -29,10 +29,7 @@ public:
         return {phase(), record.u8(222, secondsLeft()).u8(223, phase()).i32(800, 1)};
     }
 
-    void onSceneSent(Player& player) override
-    {
-        table().send(player.chair, 106, Bytes(64).array(56, 1, m_positions));
-    }
+    void onSceneSent(Player& player) override { table().send(player.chair, 106, Bytes(64).array(56, 1, m_positions)); }
 
     void onGameMessage(Player& player, uint16_t sub, const Bytes& body) override
     {
