@@ -16,7 +16,8 @@ using namespace table::wheel;
 namespace hcjlb_game {
 namespace {
 
-constexpr table::TableTraits kTable{.leave = table::kQuietLeave, .musicAfter = "sound_res/LOAD_BACK.mp3"};
+constexpr table::TableTraits kTable{
+    .leave = table::kQuietLeave, .closesRoomOnExit = true, .musicAfter = "sound_res/LOAD_BACK.mp3"};
 constexpr int kTagBank = 31;
 constexpr int kBankZ = 100;
 
