@@ -129,6 +129,9 @@ void Room::handleFrameMessage(Player& player, uint16_t sub, const Bytes& body)
             own.setStatus(player, Status::Ready);
             own.dealer()->onReady(player);
         }
+        // A ready that carries data is a request of the game too.
+        if (body.size() > 0)
+            own.dealer()->onFrameMessage(player, sub, body);
         break;
     case 10: {
         const Bytes text = Bytes().appendText(body.text(10, 128));

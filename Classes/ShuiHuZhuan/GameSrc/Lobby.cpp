@@ -1,5 +1,6 @@
 #include "ShuiHuZhuan/GameSrc/Lobby.h"
 
+#include "ShuiHuZhuan/GameSrc/shz_GameLayer.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/desks/DistributeLayer.h"
 #include "lobby/rooms/RoomLayer.h"
@@ -61,6 +62,7 @@ ScenePtr DistributeLayer::createScene()
 GameRow gameRow()
 {
     GameRow row = roomListRow(902, "shz_res/", RoomLayer::createScene);
+    row.table = {.create = GameLayer::createScene, .change = SceneChange::Fade};
     return row;
 }
 

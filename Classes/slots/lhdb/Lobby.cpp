@@ -1,6 +1,7 @@
 #include "slots/lhdb/Lobby.h"
 
 #include "lobby/rooms/RoomLayer.h"
+#include "slots/lhdb/GameLayer.h"
 
 namespace lhdb_game {
 
@@ -36,6 +37,7 @@ ScenePtr RoomLayer::createScene()
 GameRow gameRow()
 {
     GameRow row = roomListRow(901, "RXLHDB/", RoomLayer::createScene);
+    row.table = {.create = GameLayer::createScene, .change = SceneChange::Fade};
     return row;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ShuiHuZhuan/GameSrc/MachineLayer.h"
+#include "ShuiHuZhuan/GameSrc/Protocol.h"
+
+namespace shz_game {
+
+/// The double-up: the player stakes a win on two dice, again and again, until they take it or lose.
+class Game2Layer : public MachineLayer {
+public:
+    explicit Game2Layer(int64_t offeredStake);
+
+    void onGameMassage(uint16_t sub, wire::Reader in) override;
+
+private:
+    enum class GameStatus { ChoosingStake, Shaking, Guessing, Opening, Won, Over };
+
+    void setGameStatus(GameStatus status);
+    void stake(Stake choice, int64_t amount);
+    void guess(Guess choice, const char* button);
+    void finish();
+
+    void initWaittingView();
+    void initDiceView(int64_t stakeInPlay);
+    void initOpenDiceCup();
+    void initGame2Result();
+    void playDealer(const engine::Action& action, engine::Vec2 offset);
+    /// Gives the sprites of those names, which end in the die's number, the pictures of the rolled faces.
+    void showDice(const char* namePattern, const char* picturePattern);
+
+    const int64_t m_offeredStake;
+    DiceResult m_result;
+};
+
+} // namespace shz_game

@@ -1,0 +1,83 @@
+#include "ShuiHuZhuan/GameSrc/GameItem.h"
+
+#include "ShuiHuZhuan/GameSrc/MachineLayer.h"
+#include "engine/Log.h"
+
+namespace shz_game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTagCell = 1;
+constexpr Vec2 kStripStart{89, 588};
+constexpr float kWinSeconds = 3;
+
+enum Still { kNormalStill, kGreyStill, kAfterWinStill };
+
+struct SymbolArt {
+    const char* stem;
+    const char* winFrame;
+    int winFrames;
+};
+
+constexpr SymbolArt kArt[] = {
+    {"futou", "aa%d", 42}, {"yinqiang", "aa (%d)", 54}, {"dadao", "aa%d", 31}, {"lu", "aa (%d)", 41}, {"lin", "aa%d", 35},
+    {"song", "aa (%d)", 37}, {"qizhi", "aa (%d)", 47}, {"zhongyitang", "aa (%d)", 36}, {"shuihu", "aa (%d)", 57},
+};
+
+} // namespace
+
+GameItem& GameItem::Created(Node& holder, Symbol symbol)
+{
+    holder.removeChildByTag(kTagCell);
+    return holder.addAt<GameItem>({.tag = kTagCell}, symbol);
+}
+
+GameItem::GameItem(Symbol symbol) : ClipRect({0, 0, 180, 124}), m_symbol(symbol), m_sprite(add<Sprite>())
+{
+    setSize({178, 120});
+    setAnchor(kAnchorCenter);
+    setState(State::Normal);
+}
+
+void GameItem::beginMove(int order)
+{
+    m_sprite.setPicture("shz_res/common/common_MoveImg.png");
+    m_sprite.setPosition(kStripStart);
+    m_sprite.runAction(act::forever(act::sequence(act::moveBy(0.5F, {0, -1045}), act::moveTo(0.01F, kStripStart))));
+    after(0.5F + 0.1F * order, [this] { beginJump(); });
+}
+
+void GameItem::beginJump()
+{
+    setState(State::Normal);
+    const std::string pattern = format("game1/game1_itemJump/%s0%%d.png", kArt[m_symbol].stem);
+    m_sprite.runAction(Clip{pattern.c_str(), 4, 0.05F}.once());
+}
+
+void GameItem::stopAllItemAction()
+{
+    unscheduleAll();
+    m_sprite.stopAllActions();
+    m_sprite.setPosition(size().center());
+}
+
+void GameItem::setState(State state)
+{
+    stopAllItemAction();
+    showStill(state == State::Grey ? kGreyStill : kNormalStill);
+    if (state != State::Selected)
+        return;
+    const SymbolArt& art = kArt[m_symbol];
+    const std::string pattern = format("game1/item_%s/%s.png", art.stem, art.winFrame);
+    const Clip win{pattern.c_str(), art.winFrames, kWinSeconds / art.winFrames};
+    m_sprite.runAction(act::sequence(win.once(), [this] { showStill(kAfterWinStill); }));
+}
+
+void GameItem::showStill(int variant)
+{
+    m_sprite.setPicture(format("shz_res/common/common_icon_%d%d.png", variant, m_symbol + 1));
+}
+
+} // namespace shz_game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ShuiHuZhuan/GameSrc/GameLogic.h"
+#include "engine/Clipping.h"
+#include "engine/Sprite.h"
+
+namespace shz_game {
+
+/// One reel cell for one spin: a strip scrolls through it, and then it lands on its symbol.
+class GameItem : public engine::ClipRect {
+public:
+    enum class State { Normal, Selected, Grey };
+
+    /// Puts a new cell in place of the holder's old one.
+    static GameItem& Created(engine::Node& holder, Symbol symbol);
+    explicit GameItem(Symbol symbol);
+
+    /// Scrolls, and lands after the time of the cell that comes at that position in the order of landing.
+    void beginMove(int order);
+    /// Also ends the scrolling and the landing.
+    void setState(State state);
+    Symbol symbol() const { return m_symbol; }
+
+private:
+    void beginJump();
+    void stopAllItemAction();
+    void showStill(int variant);
+
+    const Symbol m_symbol;
+    engine::Sprite& m_sprite;
+};
+
+} // namespace shz_game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "slots/lhdb/Protocol.h"
+#include "slots/lhdb/Sprites.h"
+
+namespace lhdb_game {
+
+/// The treasure room: a ball bounces down a pyramid of gems to the exit that the server has chosen.
+class GameIndianaLayer : public engine::Layer {
+public:
+    /// `onClosed` is called when the player closes the summary; the room then removes itself.
+    GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_Status& status, std::function<void()> onClosed);
+
+    /// The summary shows once this has come and the ball has finished.
+    void setEnddata(const CMD_S_GameOver& record);
+
+private:
+    static constexpr int kBounces = 4;
+
+    void buildPyramid();
+    void beginIndiana(int32_t exit);
+    void ballstopcallback();
+    void showGameOver();
+
+    std::function<void()> m_onClosed;
+    engine::Ref<GameBall> m_ball;
+    /// Whether each bounce goes to the left.
+    std::array<bool, kBounces> m_path{};
+    int m_bounces = 0;
+    std::optional<Points> m_result;
+    engine::Ref<> m_summary;
+};
+
+} // namespace lhdb_game

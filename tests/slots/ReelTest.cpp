@@ -1,0 +1,196 @@
+#include "tests/slots/SlotJourney.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kKind = 902;
+
+/// Three heroes on the middle line.
+Bytes spin(int64_t win, bool bonus = false)
+{
+    return Bytes(25).i64(0, win).raw(8, {0, 1, 2, 0, 1, 5, 5, 5, 6, 7, 2, 3, 4, 2, 200}).u8(23, bonus ? 5 : 0);
+}
+
+class ReelTest : public SlotJourney {
+protected:
+    void sitAtScriptedMachine(int levels = 3)
+    {
+        servers.silenceDealer(kKind, {0, Bytes(69).i32(0, 10).u8(4, levels).array(5, 8, {1, 2, 5, 6, 7, 8, 9, 50'000})});
+        sitDown(kKind);
+    }
+
+    size_t starts() { return sent(Line::Room, 100, 2).size(); }
+    size_t collects() { return sentGame(4).size(); }
+
+    int shown(const std::string& picture) const
+    {
+        return std::ranges::count_if(screen.pictures(), [&](const std::string& name) { return name.find(picture) != std::string::npos; });
+    }
+
+    void winAndOpenDice()
+    {
+        screen.tap("Button_Start");
+        sendGame(100, spin(7));
+        ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
+        screen.tap("Button_Game2");
+    }
+
+    void guessBig(const Bytes& result)
+    {
+        ASSERT_TRUE(waitUntilEnabled("Button_big"));
+        screen.tap("Button_big");
+        sendGame(103, result);
+    }
+};
+
+TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
+{
+    sitAtScriptedMachine();
+    for (const char* button : {"Button_Sub", "Button_Max", "Button_Add"})
+        screen.tap(button);
+    EXPECT_EQ(figure("Text_zongyafen"), 450);
+    for (const char* button : {"Button_Start", "Button_Start", "Button_Auto", "Button_Start", "Button_Auto"})
+        screen.tap(button);
+    EXPECT_THAT(sent(Line::Room, 100, 2), ElementsAre(Bytes(8).u32(0, 2)));
+    EXPECT_EQ(collects(), 1U);
+    expectNoEffect({{100, spin(INT64_MAX)}, {103, Bytes(10)}}, {{100, spin(750)}});
+
+    sendGame(100, spin(750));
+    screen.advance(1);
+    screen.screenshot("reel_spinning");
+    screen.tap("Button_Start");
+    screen.advance(0.3);
+    screen.screenshot("reel_win");
+    EXPECT_EQ(shown("PrizeLine/00"), 1);
+    EXPECT_EQ(shown("game1_box"), 3);
+    EXPECT_EQ(shown("common_icon_1"), 12);
+    ASSERT_TRUE(screen.waitFor("Text_Win"));
+    EXPECT_EQ(figure("Text_Win"), 750);
+    screen.screenshot("reel_banner");
+    EXPECT_EQ(starts(), 1U);
+}
+
+TEST_F(ReelTest, AutomaticPlayCountsDownAndEndsWithTheGold)
+{
+    sitAtScriptedMachine(200);
+    screen.tap("Button_Auto");
+    sendGame(100, spin(0));
+    screen.advance(3.2);
+    EXPECT_EQ(shown("PrizeLine"), 0);
+    screen.advance(0.5);
+    EXPECT_EQ(starts(), 2U);
+
+    sendGame(100, spin(10));
+    ASSERT_TRUE(screen.waitForText("2s后"));
+    screen.tap("Button_Auto");
+    screen.tap("Button_Auto");
+    EXPECT_EQ(starts(), 2U);
+    screen.advance(2.5);
+    EXPECT_EQ(starts(), 3U);
+    EXPECT_EQ(collects(), 1U);
+
+    sendGame(100, spin(10));
+    ASSERT_TRUE(screen.waitForText("3s后"));
+    screen.tap("Button_Max");
+    screen.tap("Button_Start");
+    EXPECT_EQ(popUpText(), "游戏币不足");
+    screen.advance(4);
+    screen.tap("pop_ensure");
+    EXPECT_FALSE(screen.isShown("Sprite_Select"));
+    screen.tap("Button_Min");
+    screen.tap("Button_Start");
+    EXPECT_EQ(starts(), 4U);
+}
+
+TEST_F(ReelTest, TheDiceAreTakenOrLost)
+{
+    sitAtScriptedMachine();
+    winAndOpenDice();
+    screen.tap("Button_half");
+    EXPECT_EQ(figure("Text_Yafen"), 3);
+    expectNoEffect({{100, spin(1)}}, {{103, Bytes(10)}});
+    guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 6));
+    screen.advance(2);
+    screen.screenshot("reel_dice");
+    ASSERT_TRUE(waitUntilEnabled("Button_Go"));
+    screen.tap("Button_Go");
+    EXPECT_EQ(figure("Text_Yafen"), 6);
+    guessBig(Bytes(10).u8(0, 0).u8(1, 9));
+    ASSERT_TRUE(screen.waitFor("Button_Start"));
+    EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
+    EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
+    EXPECT_EQ(collects(), 2U);
+    EXPECT_FALSE(isEnabled("Button_Game2"));
+
+    winAndOpenDice();
+    screen.tap("Button_double");
+    guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 28));
+    ASSERT_TRUE(waitUntilEnabled("Button_Get"));
+    screen.tap("Button_Get");
+    ASSERT_TRUE(screen.waitFor("Button_Start"));
+    EXPECT_EQ(collects(), 4U);
+
+    winAndOpenDice();
+    screen.finishTransition();
+    screen.pressBack();
+    EXPECT_TRUE(hasLeft());
+}
+
+TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
+{
+    sitAtScriptedMachine();
+    screen.tap("Button_Auto");
+    sendGame(100, spin(0, true));
+    ASSERT_TRUE(screen.waitFor("Text_On"));
+    EXPECT_EQ(sentGame(3).size(), 1U);
+    expectNoEffect({}, {{105, Bytes(13)}});
+    sendGame(105, Bytes(13).raw(0, {7, 7, 7, 2}).i64(5, 1'800));
+    screen.advance(2);
+    EXPECT_TRUE(screen.isShown("Node_TimeL"));
+
+    sendGame(106, Bytes(13).u8(0, 15).i64(5, 900));
+    sendGame(106, Bytes(13).u8(0, 5));
+    sendGame(106, Bytes(13).u8(0, 99).i64(5, 1));
+    ASSERT_TRUE(screen.waitFor("game3_times_3"));
+    screen.screenshot("reel_ring");
+    EXPECT_EQ(figure("Text_Coins"), 1'002'700);
+    screen.advance(10);
+    EXPECT_TRUE(screen.isShown("spr_icon_5"));
+    EXPECT_EQ(shown("game3/light"), 1);
+    EXPECT_TRUE(sentGame(5).empty());
+
+    sendGame(105, Bytes(13).u8(4, 1));
+    ASSERT_TRUE(screen.waitFor("Button_Start"));
+    EXPECT_EQ(sentGame(5).size(), 1U);
+    screen.tap("Button_Start");
+    EXPECT_EQ(starts(), 2U);
+}
+
+TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)
+{
+    sitDown(kKind);
+    screen.tap("Button_Auto");
+    ASSERT_TRUE(screen.waitUntil([this] { return starts() == 4 || screen.isShown("Text_On"); }));
+    ASSERT_TRUE(screen.waitFor("Button_Auto"));
+    screen.tap("Button_Auto");
+    screen.advance(40);
+    EXPECT_EQ(figure("Text_Coins"), servers.accounts().first().gold);
+
+    screen.tap("Button_show");
+    screen.advance(0.6);
+    screen.tap("Button_help");
+    screen.screenshot("reel_help");
+    screen.advance(12.1);
+    screen.tap("Button_setting");
+    screen.tap("Button_Quit");
+    screen.screenshot("reel_settings");
+    HallDataMgr::getInstance().mute = false;
+    HallDataMgr::getInstance().readConfig();
+    EXPECT_TRUE(HallDataMgr::getInstance().mute);
+    screen.tap("Button_OK");
+    screen.tap("Button_back");
+    EXPECT_TRUE(hasLeft());
+}
+
+} // namespace
