@@ -21,7 +21,9 @@ Bytes status(int level = 1, int bricks = 0, int64_t total = 10'000)
 Bytes board(std::initializer_list<std::string_view> columns)
 {
     Bytes record(240);
-    record.array(0, 4, {1, 4, 0, 3}).array(16, 4, {kEmpty, 0, 1, 2, 3, kEmpty, kEmpty}).array(44, 4, std::vector(49, kEmpty));
+    record.array(0, 4, {1, 4, 0, 3})
+        .array(16, 4, {kEmpty, 0, 1, 2, 3, kEmpty, kEmpty})
+        .array(44, 4, std::vector(49, kEmpty));
     size_t column = 0;
     for (const auto gems : columns) {
         ++column;
@@ -65,7 +67,10 @@ protected:
 TEST_F(GemTest, StakesAndChainedExplosions)
 {
     sitAt(status());
-    EXPECT_THAT(sent(Line::Room, 100, 2), ElementsAre(Bytes(9).u32(0, HallDataMgr::getInstance().userId).u16(4, HallDataMgr::getInstance().table).u8(8, 3)));
+    EXPECT_THAT(
+        sent(Line::Room, 100, 2),
+        ElementsAre(
+            Bytes(9).u32(0, HallDataMgr::getInstance().userId).u16(4, HallDataMgr::getInstance().table).u8(8, 3)));
     for (int i = 0; i < 4; ++i)
         screen.tap("more_lines");
     screen.slide("slider", 52);
@@ -161,8 +166,18 @@ TEST_F(GemTest, IgnoresUnsoundRecords)
 {
     sitAt(status());
     screen.tap("start");
-    expectNoEffect({{101, Bytes(kNoGroup).i32(4, 6)}, {101, Bytes(kNoGroup).i32(72, kEmpty)}, {101, Bytes(kNoGroup).i32(20, 16)}, {102, Bytes(4).i32(0, 5)}, {105, Bytes(16).i64(0, INT64_MIN)}},
-                   {{101, kNoGroup}, {102, Bytes(4).i32(0, 2)}, {103, Bytes(44)}, {104, Bytes(17)}, {105, Bytes(16)}, {106, Bytes(8)}, {107, Bytes(82)}});
+    expectNoEffect({{101, Bytes(kNoGroup).i32(4, 6)},
+                    {101, Bytes(kNoGroup).i32(72, kEmpty)},
+                    {101, Bytes(kNoGroup).i32(20, 16)},
+                    {102, Bytes(4).i32(0, 5)},
+                    {105, Bytes(16).i64(0, INT64_MIN)}},
+                   {{101, kNoGroup},
+                    {102, Bytes(4).i32(0, 2)},
+                    {103, Bytes(44)},
+                    {104, Bytes(17)},
+                    {105, Bytes(16)},
+                    {106, Bytes(8)},
+                    {107, Bytes(82)}});
     send(Line::Room, 100, 101, status(5));
     screen.advance(1);
     EXPECT_EQ(gems(), 0U);

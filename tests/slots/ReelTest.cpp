@@ -16,7 +16,8 @@ class ReelTest : public SlotJourney {
 protected:
     void sitAtScriptedMachine(int levels = 3)
     {
-        servers.silenceDealer(kKind, {0, Bytes(69).i32(0, 10).u8(4, levels).array(5, 8, {1, 2, 5, 6, 7, 8, 9, 50'000})});
+        servers.silenceDealer(kKind,
+                              {0, Bytes(69).i32(0, 10).u8(4, levels).array(5, 8, {1, 2, 5, 6, 7, 8, 9, 50'000})});
         sitDown(kKind);
     }
 
@@ -25,7 +26,8 @@ protected:
 
     int shown(const std::string& picture) const
     {
-        return std::ranges::count_if(screen.pictures(), [&](const std::string& name) { return name.find(picture) != std::string::npos; });
+        return std::ranges::count_if(screen.pictures(),
+                                     [&](const std::string& name) { return name.find(picture) != std::string::npos; });
     }
 
     void winAndOpenDice()

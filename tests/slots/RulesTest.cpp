@@ -30,7 +30,8 @@ TEST(GemRules, OnlyEnoughGemsThatShareAnEdgeFormAGroup)
 
 TEST(GemRules, ScoresStartAtTheBandsMinimumAndEndInTheLastColumn)
 {
-    const std::array<int, 3> cases[] = {{2, 3, 0}, {2, 4, 5}, {0, 49, 400}, {9, 14, 80000}, {10, 5, 0}, {10, 6, 2}, {10, 16, 500}, {15, 1, 0}, {-1, 10, 0}};
+    const std::array<int, 3> cases[] = {{2, 3, 0},  {2, 4, 5},     {0, 49, 400}, {9, 14, 80000}, {10, 5, 0},
+                                        {10, 6, 2}, {10, 16, 500}, {15, 1, 0},   {-1, 10, 0}};
     for (const auto& [type, count, score] : cases)
         EXPECT_EQ(CGameLogic::ObtainScore(type, count), score) << type << " x " << count;
 }
@@ -66,8 +67,9 @@ namespace {
 TEST(ReelRules, ALinePaysOnceFromTheLeftFirst)
 {
     const std::tuple<Grid, int, WinCells> cases[] = {
-        {{8, 8, 8, 8, 8}, 2000, {0, 1, 2, 3, 4}}, {{8, 8, 3, 3, 5}, 20, {0, 1, 2, 3}}, {{2, 2, 4, 4, 4}, 10, {2, 3, 4}},
-        {{0, 8, 8, 7, 7}, 2, {0, 1, 2}}, {{1, 1, 1, 1, 1}, 40, {0, 1, 2, 3, 4}}, {{1, 2, 2, 2, 1}, 0, {}},
+        {{8, 8, 8, 8, 8}, 2000, {0, 1, 2, 3, 4}}, {{8, 8, 3, 3, 5}, 20, {0, 1, 2, 3}},
+        {{2, 2, 4, 4, 4}, 10, {2, 3, 4}},         {{0, 8, 8, 7, 7}, 2, {0, 1, 2}},
+        {{1, 1, 1, 1, 1}, 40, {0, 1, 2, 3, 4}},   {{1, 2, 2, 2, 1}, 0, {}},
     };
     const PayLine& topRow = CGameLogic::m_ptXian[1];
     for (const auto& [grid, multiple, cells] : cases) {
@@ -79,7 +81,8 @@ TEST(ReelRules, ALinePaysOnceFromTheLeftFirst)
 
 TEST(ReelRules, AFullScreenNeedsOneSymbolOrOneGroup)
 {
-    const std::tuple<Symbol, Symbol, int> cases[] = {{7, 7, 2500}, {0, 2, 15}, {3, 5, 50}, {2, 3, 0}, {6, 7, 0}, {1, 8, 0}};
+    const std::tuple<Symbol, Symbol, int> cases[] = {{7, 7, 2500}, {0, 2, 15}, {3, 5, 50},
+                                                     {2, 3, 0},    {6, 7, 0},  {1, 8, 0}};
     for (const auto& [most, last, multiple] : cases) {
         Grid grid;
         grid.fill(most);
@@ -114,7 +117,9 @@ TEST(ReelRules, TheGeneratorWinsOnlyAtAPositiveRate)
     EXPECT_GT(ringWins, 50);
 
     RingReels reels;
-    ReelGenerator([draws = std::array{81U, 80U, 5U, 4U}, next = 0]() mutable { return draws[next++]; }).RandCardListEx(reels);
+    ReelGenerator([draws = std::array{81U, 80U, 5U, 4U}, next = 0]() mutable {
+        return draws[next++];
+    }).RandCardListEx(reels);
     EXPECT_THAT(reels, ElementsAre(0, 1, 7, 0));
 }
 

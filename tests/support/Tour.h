@@ -7,18 +7,27 @@ namespace support {
 
 inline constexpr auto kAllKinds = std::to_array<int>({
     // Landlord and bull
-    200, 26, 27, 36, 50,
+    200,
+    26,
+    27,
+    36,
+    50,
     // Betting on cards
-    104, 11, 602,
+    104,
+    11,
+    602,
 
     // Betting wheels
-    127, 601,
+    127,
+    601,
 
     // Fishing
 
     // Duels
 
     // Slots
+    901,
+    902,
 });
 
 /// What the process holds, by name: nodes, listeners, threads and the like.

@@ -34,10 +34,16 @@ struct Guest {
 };
 
 constexpr Guest kGuests[] = {
-    {"Node_left", {"game2/people_left/wait/aa (%d).png", 27}, {"game2/people_left/win/aa (%d).png", 29},
-     {"game2/people_left/win2/aa (%d).png", 56}, {"game2/people_left/lose/aa (%d).png", 36}},
-    {"Node_right", {"game2/people_right/wait/aa (%d).png", 51, 0.5F}, {"game2/people_right/win/aa (%d).png", 29},
-     {"game2/people_right/win2/aa (%d).png", 18}, {"game2/people_right/lose/aa (%d).png", 26}},
+    {"Node_left",
+     {"game2/people_left/wait/aa (%d).png", 27},
+     {"game2/people_left/win/aa (%d).png", 29},
+     {"game2/people_left/win2/aa (%d).png", 56},
+     {"game2/people_left/lose/aa (%d).png", 36}},
+    {"Node_right",
+     {"game2/people_right/wait/aa (%d).png", 51, 0.5F},
+     {"game2/people_right/win/aa (%d).png", 29},
+     {"game2/people_right/win2/aa (%d).png", 18},
+     {"game2/people_right/lose/aa (%d).png", 26}},
 };
 
 Action atPace(Clip clip, float frameSeconds)

@@ -133,7 +133,8 @@ void Game3Layer::markPrize(int stop)
     const Action blink = act::blink(2, 8);
     lightAt(stop).runAction(blink);
     if (!isExit(stop))
-        node(format("game3_times_%d", CGameLogic::m_cbItemType[stop])).runAction(act::sequence(act::show(), blink, act::hide()));
+        node(format("game3_times_%d", CGameLogic::m_cbItemType[stop]))
+            .runAction(act::sequence(act::show(), blink, act::hide()));
 }
 
 void Game3Layer::finishRun(int stop)

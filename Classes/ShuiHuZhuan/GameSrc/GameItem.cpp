@@ -22,8 +22,9 @@ struct SymbolArt {
 };
 
 constexpr SymbolArt kArt[] = {
-    {"futou", "aa%d", 42}, {"yinqiang", "aa (%d)", 54}, {"dadao", "aa%d", 31}, {"lu", "aa (%d)", 41}, {"lin", "aa%d", 35},
-    {"song", "aa (%d)", 37}, {"qizhi", "aa (%d)", 47}, {"zhongyitang", "aa (%d)", 36}, {"shuihu", "aa (%d)", 57},
+    {"futou", "aa%d", 42},     {"yinqiang", "aa (%d)", 54}, {"dadao", "aa%d", 31},    {"lu", "aa (%d)", 41},
+    {"lin", "aa%d", 35},       {"song", "aa (%d)", 37},     {"qizhi", "aa (%d)", 47}, {"zhongyitang", "aa (%d)", 36},
+    {"shuihu", "aa (%d)", 57},
 };
 
 } // namespace

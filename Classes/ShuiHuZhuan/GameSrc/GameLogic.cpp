@@ -13,14 +13,18 @@ constexpr int kGroupSize = 3;
 constexpr double kRateScale = 108;
 
 /// By symbol, for three, four and five of a kind.
-constexpr int kLineMultiples[][kRunLengths] = {{2, 5, 20}, {3, 10, 40}, {5, 15, 60}, {7, 20, 100}, {10, 30, 160}, {15, 40, 200}, {20, 80, 400}, {50, 200, 1000}, {0, 0, 2000}};
+constexpr int kLineMultiples[][kRunLengths] = {{2, 5, 20},    {3, 10, 40},     {5, 15, 60},
+                                               {7, 20, 100},  {10, 30, 160},   {15, 40, 200},
+                                               {20, 80, 400}, {50, 200, 1000}, {0, 0, 2000}};
 constexpr std::array kFullScreenMultiples{50, 100, 150, 250, 400, 500, 1000, 2500, 5000};
 /// A screen of mixed weapons, and one of mixed heroes.
 constexpr std::array kMixedScreenMultiples{15, 50};
 constexpr std::array kRingMultiples{2, 5, 10, 20, 50, 70, 100, 200, 0};
 
 /// In the order of the line multiples.
-constexpr std::array<int64_t, 27> kLineWeights{50000, 20000, 5000, 33333, 10000, 2500, 20000, 6666, 1666, 14285, 5000, 1000, 10000, 3333, 625, 6666, 2500, 500, 5000, 1666, 250, 2000, 500, 100, 0, 0, 50};
+constexpr std::array<int64_t, 27> kLineWeights{50000, 20000, 5000, 33333, 10000, 2500, 20000, 6666, 1666,
+                                               14285, 5000,  1000, 10000, 3333,  625,  6666,  2500, 500,
+                                               5000,  1666,  250,  2000,  500,   100,  0,     0,    50};
 constexpr std::array<int64_t, 8> kRingWeights{50000, 20000, 10000, 5000, 2500, 1428, 1000, 500};
 /// The lowest draw out of 100 that gives each symbol. Anything lower gives symbol 0 too.
 constexpr std::array<uint32_t, 8> kRingReelThresholds{81, 66, 55, 47, 33, 21, 11, 5};
@@ -132,7 +136,8 @@ CGameLogic::ReelPrize CGameLogic::GetThreeZhongJiangInfo(const RingReels& reels)
 
 bool CGameLogic::GetThreeZhongJiangInfo(size_t place, const RingReels& reels)
 {
-    return place < m_cbItemType.size() && m_cbItemType[place] != kWild && std::ranges::count(reels, m_cbItemType[place]) > 0;
+    return place < m_cbItemType.size() && m_cbItemType[place] != kWild &&
+           std::ranges::count(reels, m_cbItemType[place]) > 0;
 }
 
 int64_t ReelGenerator::GetRandMax(size_t count, std::span<const int64_t> weights)
@@ -213,7 +218,8 @@ void ReelGenerator::RandCardListEx(std::span<Symbol> symbols) const
 {
     for (Symbol& symbol : symbols) {
         const uint32_t drawn = m_random() % 100;
-        const auto missed = std::ranges::count_if(kRingReelThresholds, [drawn](uint32_t least) { return drawn < least; });
+        const auto missed =
+            std::ranges::count_if(kRingReelThresholds, [drawn](uint32_t least) { return drawn < least; });
         symbol = static_cast<Symbol>(missed % std::ssize(kRingReelThresholds));
     }
 }

@@ -33,9 +33,17 @@ enum class Lamp : uint8_t { Left, Middle, Right, None = 255 };
 /// What the reels and the bonus ring pay.
 class CGameLogic {
 public:
-    static constexpr std::array<PayLine, kLines> m_ptXian{{{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0},
-        {2, 1, 0, 1, 2}, {0, 0, 1, 0, 0}, {2, 2, 1, 2, 2}, {1, 2, 2, 2, 1}, {1, 0, 0, 0, 1}}};
-    static constexpr std::array<Symbol, kRingPlaces> m_cbItemType{3, 1, 7, 0, 2, 8, 5, 3, 1, 0, 6, 8, 4, 2, 0, 3, 5, 8, 4, 1, 0, 2, 6, 8};
+    static constexpr std::array<PayLine, kLines> m_ptXian{{{1, 1, 1, 1, 1},
+                                                           {0, 0, 0, 0, 0},
+                                                           {2, 2, 2, 2, 2},
+                                                           {0, 1, 2, 1, 0},
+                                                           {2, 1, 0, 1, 2},
+                                                           {0, 0, 1, 0, 0},
+                                                           {2, 2, 1, 2, 2},
+                                                           {1, 2, 2, 2, 1},
+                                                           {1, 0, 0, 0, 1}}};
+    static constexpr std::array<Symbol, kRingPlaces> m_cbItemType{3, 1, 7, 0, 2, 8, 5, 3, 1, 0, 6, 8,
+                                                                  4, 2, 0, 3, 5, 8, 4, 1, 0, 2, 6, 8};
 
     struct ReelPrize {
         int multiple = 0;

@@ -19,7 +19,8 @@ template <size_t N>
 std::array<Symbol, N> readSymbols(wire::Reader& in, size_t offset)
 {
     auto symbols = in.array<Symbol, N>(offset);
-    std::ranges::replace_if(symbols, [](Symbol symbol) { return symbol > kWild; }, Symbol{0});
+    std::ranges::replace_if(
+        symbols, [](Symbol symbol) { return symbol > kWild; }, Symbol{0});
     return symbols;
 }
 
@@ -36,7 +37,8 @@ std::optional<BetLevels> BetLevels::decode(wire::Reader in)
     const int64_t cellScore = in.ranged<int32_t>(0, 0, INT32_MAX);
     const int64_t highest = kMostCoins / kLines / std::max<int64_t>(cellScore, 1);
     const size_t count = std::clamp<size_t>(in.u8(4), 1, kMostBetLevels);
-    return in.accept(BetLevels{cellScore, in.list(5, count, sizeof(int64_t), [&](size_t at) { return in.ranged<int64_t>(at, 0, highest); })});
+    return in.accept(BetLevels{
+        cellScore, in.list(5, count, sizeof(int64_t), [&](size_t at) { return in.ranged<int64_t>(at, 0, highest); })});
 }
 
 std::optional<SpinResult> SpinResult::decode(wire::Reader in)
@@ -65,7 +67,8 @@ std::optional<SHZ_GameThreeKaiJiang> SHZ_GameThreeKaiJiang::decode(wire::Reader 
 
 void sendStart(size_t betIndex)
 {
-    NetworkMgr::getInstance().sendData(Room_Frame, FrameSub::Ready, wire::Writer(8).u32(0, static_cast<uint32_t>(betIndex)));
+    NetworkMgr::getInstance().sendData(Room_Frame, FrameSub::Ready,
+                                       wire::Writer(8).u32(0, static_cast<uint32_t>(betIndex)));
 }
 
 void sendCollect()

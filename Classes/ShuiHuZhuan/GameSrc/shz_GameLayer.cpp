@@ -291,7 +291,8 @@ void GameLayer::hideTopMenu()
 {
     Node& menu = node("Node_Topmenu");
     menu.stopAllActions();
-    menu.runAction(act::sequence(act::moveTo(kMenuSeconds, {-size().width, menu.position().y}), [this] { node("Button_show").setVisible(true); }));
+    menu.runAction(act::sequence(act::moveTo(kMenuSeconds, {-size().width, menu.position().y}),
+                                 [this] { node("Button_show").setVisible(true); }));
 }
 
 void GameLayer::enableGame2Btn(bool enable)

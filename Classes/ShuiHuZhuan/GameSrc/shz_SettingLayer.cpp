@@ -26,8 +26,11 @@ void closeOnClick(Node& panel, ui::Button& button)
 HelpLayer::HelpLayer()
 {
     setTouchListener({});
-    addAt<Sprite>({.position = size().center()}, "shz_res/help/00.png").runAction(act::sequence(kSlides.once(), [this] { removeFromParent(); }));
-    closeOnClick(*this, addAt<ui::Button>({.position = {1100, 600}, .name = "help_back"}, "shz_res/game1/game1_back_01.png", "shz_res/game1/game1_back_02.png"));
+    addAt<Sprite>({.position = size().center()}, "shz_res/help/00.png").runAction(act::sequence(kSlides.once(), [this] {
+        removeFromParent();
+    }));
+    closeOnClick(*this, addAt<ui::Button>({.position = {1100, 600}, .name = "help_back"},
+                                          "shz_res/game1/game1_back_01.png", "shz_res/game1/game1_back_02.png"));
 }
 
 SettingLayer::SettingLayer()

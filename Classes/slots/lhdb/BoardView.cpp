@@ -20,7 +20,10 @@ constexpr float kRowMoveSeconds = 0.3F;
 
 } // namespace
 
-BoardView::BoardView(GameState& state, Node& area, Node& scorePanel) : m_state(state), m_area(area), m_scorePanel(scorePanel) {}
+BoardView::BoardView(GameState& state, Node& area, Node& scorePanel)
+    : m_state(state), m_area(area), m_scorePanel(scorePanel)
+{
+}
 
 BoardView::Slot& BoardView::slotAt(Cell cell)
 {
@@ -143,7 +146,8 @@ void BoardView::gemAway()
 
 void BoardView::showTurnWin(int64_t win)
 {
-    auto& figure = m_area.addAt<AtlasLabel>({.position = {445, 450}, .z = 1, .name = "turn_win"}, std::to_string(win), "game_res/num_get.png", Size(19, 27));
+    auto& figure = m_area.addAt<AtlasLabel>({.position = {445, 450}, .z = 1, .name = "turn_win"}, std::to_string(win),
+                                            "game_res/num_get.png", Size(19, 27));
     figure.setAnchor(kAnchorCenter);
     figure.runAction(act::sequence(act::delay(1), act::removeSelf()));
 }

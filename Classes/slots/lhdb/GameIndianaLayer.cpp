@@ -23,7 +23,8 @@ constexpr float kPrizeWidth = 120;
 
 } // namespace
 
-GameIndianaLayer::GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_Status& status, std::function<void()> onClosed)
+GameIndianaLayer::GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_Status& status,
+                                   std::function<void()> onClosed)
     : m_onClosed(std::move(onClosed))
 {
     ui::addLayout(*this, "game_res/Treasure.json");
@@ -34,7 +35,8 @@ GameIndianaLayer::GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_St
     showStorage(*this, status.storage);
     showBalances(*this, status.points);
 
-    auto& begin = addAt<ui::Button>({.position = {kTopGem.x, size().height / 2}, .name = "begin"}, "game_res/bt_begin.png");
+    auto& begin =
+        addAt<ui::Button>({.position = {kTopGem.x, size().height / 2}, .name = "begin"}, "game_res/bt_begin.png");
     begin.onClick([this, &begin, exit = treasure.exit] {
         begin.removeFromParent();
         beginIndiana(exit);

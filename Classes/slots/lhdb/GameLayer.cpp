@@ -43,10 +43,8 @@ std::shared_ptr<Scene> GameLayer::createScene()
 }
 
 GameLayer::GameLayer()
-    : m_layout(ui::get(ui::addLayout(*this, "game_res/Table.json"), "main")),
-      m_boardArea(ui::get(m_layout, "board")),
-      m_board(m_state, m_boardArea, ui::get(m_layout, "scores")),
-      m_progress(m_state, m_layout, m_boardArea),
+    : m_layout(ui::get(ui::addLayout(*this, "game_res/Table.json"), "main")), m_boardArea(ui::get(m_layout, "board")),
+      m_board(m_state, m_boardArea, ui::get(m_layout, "scores")), m_progress(m_state, m_layout, m_boardArea),
       m_ticker(m_layout.addAt<GameWininfo>({.position = {835, 525}}))
 {
 }
@@ -141,7 +139,8 @@ void GameLayer::updatebuttonstates(bool enabled)
 void GameLayer::setHosting(bool hosting)
 {
     m_hosting = hosting;
-    ui::get<ui::Button>(m_layout, "hosting").setNormalPicture(hosting ? "game_res/bt_canclehos.png" : "game_res/bt_hosting.png");
+    ui::get<ui::Button>(m_layout, "hosting")
+        .setNormalPicture(hosting ? "game_res/bt_canclehos.png" : "game_res/bt_hosting.png");
 }
 
 void GameLayer::setPhase(Phase phase)
@@ -290,7 +289,8 @@ void GameLayer::onGameMessageLevelChange(int32_t level)
 void GameLayer::onGameMessageIndiana(const CMD_S_Indiana& treasure)
 {
     m_treasureRoom.remove();
-    m_treasureRoom = addAt<GameIndianaLayer>({.z = kTreasureRoomZ, .tag = kTagTreasureRoom}, treasure, m_state, [this] { initdata(); });
+    m_treasureRoom = addAt<GameIndianaLayer>({.z = kTreasureRoomZ, .tag = kTagTreasureRoom}, treasure, m_state,
+                                             [this] { initdata(); });
     cancelhosting();
 }
 

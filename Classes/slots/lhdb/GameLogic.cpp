@@ -67,7 +67,9 @@ bool CGameLogic::Eliminate(Board& board, int32_t value, int column, int row, Gam
 
 void CGameLogic::IntegrationEliminate(Groups& groups)
 {
-    std::erase_if(groups, [](const GamJudgment& group) { return group.type == kEmpty || group.count() < minimumSize(group.type); });
+    std::erase_if(groups, [](const GamJudgment& group) {
+        return group.type == kEmpty || group.count() < minimumSize(group.type);
+    });
 }
 
 CGameLogic::Groups CGameLogic::AiguilleJudgment(const Board& board)
@@ -94,11 +96,13 @@ void CGameLogic::SortExplosion(Groups& groups)
     std::ranges::stable_sort(groups, {}, &GamJudgment::lineScore);
 }
 
-int CGameLogic::RandomArea(std::span<const int32_t> weights, const std::function<uint32_t()>& random, uint32_t milliseconds)
+int CGameLogic::RandomArea(std::span<const int32_t> weights, const std::function<uint32_t()>& random,
+                           uint32_t milliseconds)
 {
     if (weights.empty())
         return 0;
-    const auto end = std::ranges::find_if(weights, [](int32_t weight) { return weight < 0 || weight > kHeaviestWeight; });
+    const auto end =
+        std::ranges::find_if(weights, [](int32_t weight) { return weight < 0 || weight > kHeaviestWeight; });
     const int64_t sum = std::accumulate(weights.begin(), end, int64_t{0});
     if (sum < 1)
         return static_cast<int>(random() % weights.size());

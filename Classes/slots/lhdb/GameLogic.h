@@ -15,11 +15,15 @@ constexpr int32_t kGemKinds = 15;
 constexpr int32_t kDrill = 15;
 constexpr int32_t kEmpty = INT32_MAX;
 
-inline constexpr std::array<const char*, kGemKinds> GemName{"白玉", "碧玉", "黑玉", "玛瑙", "琥珀", "祖母绿", "猫眼石",
-    "紫水晶", "翡翠", "珍珠", "红宝石", "绿宝石", "黄宝石", "蓝宝石", "钻石"};
+inline constexpr std::array<const char*, kGemKinds> GemName{"白玉",   "碧玉",   "黑玉",   "玛瑙",   "琥珀",
+                                                            "祖母绿", "猫眼石", "紫水晶", "翡翠",   "珍珠",
+                                                            "红宝石", "绿宝石", "黄宝石", "蓝宝石", "钻石"};
 
 /// Whether the value is a gem that scores: neither the drill nor an empty cell.
-constexpr bool isGem(int32_t value) { return value >= 0 && value < kGemKinds; }
+constexpr bool isGem(int32_t value)
+{
+    return value >= 0 && value < kGemKinds;
+}
 
 using GemRow = std::array<int32_t, kBoardSide>;
 /// [column][row], with row 0 at the bottom.

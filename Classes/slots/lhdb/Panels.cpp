@@ -165,13 +165,16 @@ void GameWininfo::scroll()
 Node& GameWininfo::initlayout(const CMD_S_WinInfo& win)
 {
     const std::string gem = isGem(win.gemType) ? GemName[win.gemType] : "";
-    const std::string parts[] = {"恭喜", win.nickName, "拍出", std::to_string(win.count), "连线", gem, "，共赢得", std::to_string(win.points), "点数！"};
+    const std::string parts[] = {"恭喜",  win.nickName, "拍出",     std::to_string(win.count),
+                                 "连线",  gem,          "，共赢得", std::to_string(win.points),
+                                 "点数！"};
 
     Node& line = add();
     float x = kTickerMargin;
     bool isValue = false;
     for (const std::string& part : parts) {
-        auto& label = line.addAt<Label>({.position = {x, kShortestTickerLine.height / 2}}, part, 24.0F, isValue ? kValueColor : kWordColor);
+        auto& label = line.addAt<Label>({.position = {x, kShortestTickerLine.height / 2}}, part, 24.0F,
+                                        isValue ? kValueColor : kWordColor);
         label.setAnchor(kAnchorLeft);
         x += label.size().width;
         isValue = !isValue;

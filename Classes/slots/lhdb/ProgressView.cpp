@@ -27,7 +27,10 @@ Action swell()
 
 } // namespace
 
-ProgressView::ProgressView(const GameState& state, Node& layout, Node& boardArea) : m_state(state), m_layout(layout), m_boardArea(boardArea) {}
+ProgressView::ProgressView(const GameState& state, Node& layout, Node& boardArea)
+    : m_state(state), m_layout(layout), m_boardArea(boardArea)
+{
+}
 
 void ProgressView::restore()
 {
@@ -87,7 +90,8 @@ void ProgressView::updatelevel()
 
 void ProgressView::showTitleLight()
 {
-    auto& light = m_boardArea.addAt<Sprite>({.position = m_layout.size().center() - Vec2(120, 0)}, "game_res/im_titlelight_0.png");
+    auto& light = m_boardArea.addAt<Sprite>({.position = m_layout.size().center() - Vec2(120, 0)},
+                                            "game_res/im_titlelight_0.png");
     light.setScale(0.2F);
     light.setOpacity(0);
     light.runAction(act::fadeIn(0.1F));

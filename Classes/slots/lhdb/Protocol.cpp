@@ -26,7 +26,9 @@ Board readBoard(wire::Reader& in, size_t offset)
 /// Requires a value with a picture in every cell between the corners, and in the preview above them.
 void requireDrawable(wire::Reader& in, const CMD_S_Gem& gems, bool mayBeEmpty)
 {
-    const auto check = [&](int32_t value) { in.require(isGem(value) || value == kDrill || (mayBeEmpty && value == kEmpty)); };
+    const auto check = [&](int32_t value) {
+        in.require(isGem(value) || value == kDrill || (mayBeEmpty && value == kEmpty));
+    };
     for (int column = gems.first.column; column <= gems.last.column; ++column) {
         check(gems.preview[column]);
         for (int row = gems.first.row; row <= gems.last.row; ++row)
@@ -110,7 +112,8 @@ std::optional<int64_t> decodeStorage(wire::Reader in)
 void sendGameReady()
 {
     const auto& hall = HallDataMgr::getInstance();
-    NetworkMgr::getInstance().sendData(Room_Frame, FrameSub::Ready,
+    NetworkMgr::getInstance().sendData(
+        Room_Frame, FrameSub::Ready,
         wire::Writer(9).u32(0, hall.userId).u16(4, hall.table).u16(6, hall.chair).put(8, UserStatus::Ready));
 }
 

@@ -116,7 +116,8 @@ void GameGem::GemAway()
     setPosition(start + Vec2((step - firstStep) * width, height * (firstStep * firstStep - step * step)));
     step += firstStep > 0 ? -1 : 1;
     if (position().y < kVanishingHeight && !std::exchange(vanishing, true)) {
-        runAction(act::sequence(act::spawn(act::scaleTo(kVanishingSeconds, 0.1F), act::fadeOut(kVanishingSeconds)), act::removeSelf()));
+        runAction(act::sequence(act::spawn(act::scaleTo(kVanishingSeconds, 0.1F), act::fadeOut(kVanishingSeconds)),
+                                act::removeSelf()));
     }
 }
 
@@ -126,7 +127,8 @@ GameBall::GameBall(std::function<void()> onStop)
     const SpriteFrame sheet = picture(kBallPicture);
     Animation rolling{.delayPerFrame = kFrameSeconds};
     for (int i = 0; i < kBallFrames; ++i)
-        rolling.frames.push_back(sheet.part({i / kBallRows * kBallSide, i % kBallRows * kBallSide, kBallSide, kBallSide}));
+        rolling.frames.push_back(
+            sheet.part({i / kBallRows * kBallSide, i % kBallRows * kBallSide, kBallSide, kBallSide}));
     runAction(act::forever(act::animate(rolling)));
 }
 
@@ -144,7 +146,8 @@ void GameBall::BeginMove(float endHeight, bool toLeft)
 {
     m_moveTime = 0;
     setRotation(0);
-    schedule("ballupdate", kEveryFrame, [this, start = position(), endHeight, toLeft] { updatemove(start, endHeight, toLeft); });
+    schedule("ballupdate", kEveryFrame,
+             [this, start = position(), endHeight, toLeft] { updatemove(start, endHeight, toLeft); });
 }
 
 void GameBall::updatemove(Vec2 start, float endHeight, bool toLeft)

@@ -65,7 +65,8 @@ private:
     /// By gem and by the size beyond the smallest. The tiers differ only for groups larger than any that is dealt.
     static int64_t baseScore(int gem, int beyond)
     {
-        constexpr int kScores[5][kLargestExcess + 1] = {{2, 4, 5, 8, 10}, {4, 5, 10, 20, 30}, {5, 10, 20, 40, 80}, {10, 30, 50, 60, 100}, {20, 50, 100, 500, 1000}};
+        constexpr int kScores[5][kLargestExcess + 1] = {
+            {2, 4, 5, 8, 10}, {4, 5, 10, 20, 30}, {5, 10, 20, 40, 80}, {10, 30, 50, 60, 100}, {20, 50, 100, 500, 1000}};
         return kScores[gem % 5][beyond];
     }
 
@@ -163,7 +164,10 @@ private:
         for (int i = 0; i < drills; ++i)
             m_board[(firstColumn() + i) * kSide + random().between(0, side() - 1)] = kDrill;
 
-        table().broadcast(101, Bytes(240).array(0, 4, {firstColumn(), firstColumn() + side() - 1, 0, side() - 1}).array(16, 4, m_preview).array(44, 4, m_board));
+        table().broadcast(101, Bytes(240)
+                                   .array(0, 4, {firstColumn(), firstColumn() + side() - 1, 0, side() - 1})
+                                   .array(16, 4, m_preview)
+                                   .array(44, 4, m_board));
         if (!groups().empty())
             return;
         clearBoard();
@@ -186,7 +190,9 @@ private:
         table().after(25, [this] {
             m_storage += random().between(1'000, 900'000);
             table().broadcast(106, Bytes(8).i64(0, m_storage));
-            table().broadcast(107, Bytes(82).text(0, 33, "寻宝人").i32(66, random().between(0, 14)).i32(70, 9).i64(74, 800 * cellScore()));
+            table().broadcast(
+                107,
+                Bytes(82).text(0, 33, "寻宝人").i32(66, random().between(0, 14)).i32(70, 9).i64(74, 800 * cellScore()));
             announceOthers();
         });
     }

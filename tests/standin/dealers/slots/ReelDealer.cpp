@@ -11,9 +11,11 @@ constexpr int kWild = 8;
 constexpr std::array<int64_t, 5> kBets{1, 2, 5, 10, 20};
 constexpr std::array kRing{3, 1, 7, 0, 2, 8, 5, 3, 1, 0, 6, 8, 4, 2, 0, 3, 5, 8, 4, 1, 0, 2, 6, 8};
 constexpr std::array kRingMultiples{2, 5, 10, 20, 50, 70, 100, 200};
-constexpr int kLineMultiples[9][3] = {{2, 5, 20}, {3, 10, 40}, {5, 15, 60}, {7, 20, 100}, {10, 30, 160}, {15, 40, 200}, {20, 80, 400}, {50, 200, 1000}, {0, 0, 2000}};
+constexpr int kLineMultiples[9][3] = {{2, 5, 20},    {3, 10, 40},   {5, 15, 60},     {7, 20, 100}, {10, 30, 160},
+                                      {15, 40, 200}, {20, 80, 400}, {50, 200, 1000}, {0, 0, 2000}};
 /// The row in each column.
-constexpr std::array<std::string_view, 9> kLines{"11111", "00000", "22222", "01210", "21012", "00100", "22122", "12221", "10001"};
+constexpr std::array<std::string_view, 9> kLines{"11111", "00000", "22222", "01210", "21012",
+                                                 "00100", "22122", "12221", "10001"};
 
 /// The reel machine for one player. A win is held until it is collected, doubled or followed by another spin.
 class ReelDealer : public Dealer {
@@ -124,7 +126,9 @@ private:
         for (int run = random().between(1, 2); run > 0; --run) {
             const int item = random().pick(reels);
             m_held += m_bet * kRingMultiples[item];
-            table().broadcast(106, Bytes(13).u8(0, std::ranges::find(kRing, item) - kRing.begin()).i64(5, m_bet * kRingMultiples[item]));
+            table().broadcast(
+                106,
+                Bytes(13).u8(0, std::ranges::find(kRing, item) - kRing.begin()).i64(5, m_bet * kRingMultiples[item]));
         }
         table().broadcast(106, Bytes(13).u8(0, 5 + 6 * random().between(0, 3)));
     }
