@@ -97,7 +97,7 @@ std::string wheelDigits(int64_t gold)
 {
     constexpr size_t kLongest = 16;
     const std::string text = getGoldStr(std::to_string(gold), '/');
-    return text.size() > kLongest ? text.substr(0, kLongest - 2) + ".." : text;
+    return text.size() > kLongest ? text.substr(0, kLongest - 2).append("..") : text;
 }
 
 } // namespace
