@@ -1,3 +1,4 @@
+#include "core/GameEvents.h"
 #include "slots/lhdb/Panels.h"
 #include "slots/lhdb/Sprites.h"
 #include "tests/slots/SlotJourney.h"
@@ -208,6 +209,32 @@ TEST_F(GemTest, ShowsNewsHelpAndSettings)
     screen.tap("music");
     screen.screenshot("gem_settings");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 0);
+}
+
+TEST_F(GemTest, GameOverOnTheBoardsStartsANewGame)
+{
+    sitAt(status(2, 20));
+    sendGame(104, Bytes(17).i64(1, 40).i64(9, 500));
+    EXPECT_EQ(figure("game_box"), 40);
+    screen.tap("close");
+    EXPECT_EQ(bricks(), 45);
+    EXPECT_EQ(figure("total_points"), 500);
+    EXPECT_EQ(figure("game_points"), 0);
+}
+
+TEST_F(GemTest, ReconnectsInTheMiddleOfATurn)
+{
+    sitDown(kKind);
+    screen.tap("start");
+    screen.advance(1);
+    servers.cut(Line::Room);
+    engine::events().post(qvNd_Socket_Disconnect);
+    EXPECT_EQ(popUpText(), "正在重新连接游戏");
+    ASSERT_TRUE(waitUntilEnabled("start"));
+    EXPECT_EQ(popUpText(), std::nullopt);
+    screen.tap("start");
+    ASSERT_TRUE(waitUntilEnabled("start"));
+    EXPECT_EQ(figure("total_points"), servers.accounts().first().gold);
 }
 
 TEST_F(GemTest, PlaysAgainstTheDealerAndLeaves)

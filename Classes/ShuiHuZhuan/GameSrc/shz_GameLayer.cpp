@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr table::TableTraits kTable{.leave = {.waitPopUp = table::LeaveTraits::WaitPopUp::Never, .marksExit = true}};
+constexpr table::TableTraits kTable{.leave = {.waitPopUp = table::LeaveTraits::WaitPopUp::Never, .marksExit = true},
+                                    .closesRoomOnExit = true};
 
 /// The timer of the turn's next step; there is never more than one.
 constexpr char kNextStep[] = "step";
