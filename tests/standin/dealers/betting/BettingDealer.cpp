@@ -28,8 +28,7 @@ void BettingDealer::onSit(Player&)
 void BettingDealer::onLeave(Player& player)
 {
     // Who leaves before the draw forfeits the stake; after it, the game is settled at once.
-    const bool awaitsPay =
-        m_phase == kResult && m_phaseEnd - table().now() > m_rules.resultSeconds - m_rules.paySeconds;
+    const bool awaitsPay = m_phase == kResult && m_phaseEnd - table().now() > resultSeconds() - m_rules.paySeconds;
     if (const int64_t stake = staked(player.chair); stake > 0 && (m_phase == kBetting || awaitsPay))
         table().settle(player, awaitsPay ? resultOf(player.chair) : -stake);
     resign(player.chair);
