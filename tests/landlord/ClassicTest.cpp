@@ -223,6 +223,11 @@ TEST_F(ClassicLandlord, RestoresTheBiddingAndTheTricks)
     screen.tap("showcard_btn");
     EXPECT_THAT(sentGame(2), ElementsAre(ownPlay(cards("JJ"))));
 
+    // The seat whose play lies on the table is nearly out.
+    EXPECT_FALSE(screen.showsPicture("game_alarm_0"));
+    restore(101, playingScene().u8(60 + (kOwn + 2) % 3, 2));
+    EXPECT_TRUE(screen.showsPicture("game_alarm_0"));
+
     // Before the first lead nobody has played.
     restore(101, playingScene().u16(14, kNobody).u8(16, 0));
     EXPECT_TRUE(isOffered("suggest_btn"));

@@ -136,7 +136,9 @@ void GameLayer::setGameTimes(tagGameDoubleInfo::Source source, uint32_t times)
 
 void GameLayer::updateGameMultiple()
 {
-    m_topMenu.showMultiple(m_doubleInfo.multiple(ownChair(), m_bankerChair));
+    const uint64_t multiple = m_doubleInfo.multiple(ownChair(), m_bankerChair);
+    logInfo("倍数--" + std::to_string(multiple));
+    m_topMenu.showMultiple(multiple);
 }
 
 // Shown hands
@@ -167,7 +169,6 @@ void GameLayer::onUserPlaying(Dir dir)
 
 void GameLayer::updateUserValidCards(const CMD_S_ValidCard& shown)
 {
-    logInfo(format("明牌:用户--%d, 倍数:%d", shown.player, shown.shownTimes));
     finishDeal();
     if (const Dir dir = dirOf(shown.player); dir != Dir::Own) {
         if (hand(dir).getHandCardCount() == 0)
@@ -207,7 +208,7 @@ void GameLayer::askInTurn(const Question& question, Chair chair, int elapsed)
         trusteeship().ask(ui::get(root(), question.panel), [this, &question] { answer(question, Answer::No); });
 }
 
-void GameLayer::askToDouble(Dir dir, bool mayDouble, int elapsed)
+void GameLayer::updateDoubleValidity(Dir dir, bool mayDouble, int elapsed)
 {
     startTurnClock(dir, elapsed, kQuestionClock, [this] { trusteeship().gameTrusteeship(true); });
     if (dir != Dir::Own)
@@ -234,9 +235,6 @@ void GameLayer::showAnswer(const Question& question, Chair chair, Answer answer)
 
 void GameLayer::updateCallBanker(const CMD_S_CallBanker& call)
 {
-    logInfo(format("叫地主:已叫玩家--%d,实际椅子--%d;是否叫地主--%d,当前玩家--%d,实际椅子--%d;",
-                   seatNumber(call.player), call.player, static_cast<int>(call.answer), seatNumber(call.current),
-                   call.current));
     showAnswer(kCall, call.player, call.answer);
     if (call.answer == Answer::Yes)
         m_bankerChair = call.player;
@@ -245,8 +243,6 @@ void GameLayer::updateCallBanker(const CMD_S_CallBanker& call)
 
 void GameLayer::updateRodBanker(const CMD_S_RodBanker& rob)
 {
-    logInfo(format("抢地主:庄家--%d,当前玩家--%d,抢地主玩家--%d,是否抢--%d", rob.banker, rob.current, rob.player,
-                   static_cast<int>(rob.answer)));
     showAnswer(kRob, rob.player, rob.answer);
     m_bankerChair = rob.answer == Answer::Yes ? rob.player : rob.banker;
     setGameTimes(tagGameDoubleInfo::Robbing, rob.rodTimes);
@@ -263,12 +259,11 @@ void GameLayer::updateGameBanker(const CMD_S_BankerInfo& banker)
     AudioMgr::getInstance().playHL_BankerInfoAudio();
     setGameTimes(tagGameDoubleInfo::BottomCards, banker.bottomTimes);
     for (Chair chair = 0; chair < kSeats; ++chair)
-        askToDouble(dirOf(chair), banker.mayDouble[chair], 0);
+        updateDoubleValidity(dirOf(chair), banker.mayDouble[chair], 0);
 }
 
 void GameLayer::updateDoubleScore(const CMD_S_DoubleScore& doubling)
 {
-    logInfo(format("加倍:当前玩家--%d,是否加倍--%d", doubling.player, static_cast<int>(doubling.answer)));
     showAnswer(kDouble, doubling.player, doubling.answer);
     seats().clock(dirOf(doubling.player)).stopCountDown();
     if (doubling.player == ownChair())
@@ -279,7 +274,6 @@ void GameLayer::updateDoubleScore(const CMD_S_DoubleScore& doubling)
 
 void GameLayer::updateStartOutCards(const CMD_S_StartOutCard& start)
 {
-    logInfo(format("开始出牌:庄家--%d,当前玩家--%d", start.banker, start.current));
     m_bankerChair = start.banker;
     offerShowing(false);
     seats().clearAddScoreState();
@@ -302,8 +296,10 @@ void GameLayer::restoreGame(const RestoredGame& game)
 
     showBanker(game.banker);
     m_topMenu.bottomCards().showCards(game.bottomCards);
-    m_topMenu.updateBackCardType(static_cast<int>(GetBackCardType(game.bottomCards)),
-                                 static_cast<uint8_t>(m_doubleInfo.times[tagGameDoubleInfo::BottomCards]));
+    const int type = static_cast<int>(GetBackCardType(game.bottomCards));
+    const auto times = static_cast<uint8_t>(m_doubleInfo.times[tagGameDoubleInfo::BottomCards]);
+    logInfo(format("底牌类型loigc:%d,倍数:%d", type, times));
+    m_topMenu.updateBackCardType(type, times);
 }
 
 void GameLayer::restoreAnswers(const Question& question, const Answers& answers)
@@ -314,6 +310,7 @@ void GameLayer::restoreAnswers(const Question& question, const Answers& answers)
 
 void GameLayer::restoreCalling(const RestoredGame& game)
 {
+    logInfo("游戏场景:叫地主");
     restoreGame(game);
     restoreAnswers(kCall, game.calls);
     askInTurn(kCall, game.current, game.elapsed);
@@ -321,6 +318,7 @@ void GameLayer::restoreCalling(const RestoredGame& game)
 
 void GameLayer::restoreRobbing(const RestoredGame& game)
 {
+    logInfo("游戏场景:抢地主");
     restoreGame(game);
     restoreAnswers(kRob, game.robs);
     askInTurn(kRob, game.current, game.elapsed);
@@ -328,14 +326,16 @@ void GameLayer::restoreRobbing(const RestoredGame& game)
 
 void GameLayer::restoreDoubling(const RestoredGame& game)
 {
+    logInfo("游戏场景:加倍");
     restoreGame(game);
     restoreAnswers(kDouble, game.doubleInfo.doubled);
     if (game.doubleInfo.doubled[ownChair()] == Answer::None)
-        askToDouble(Dir::Own, true, game.elapsed);
+        updateDoubleValidity(Dir::Own, true, game.elapsed);
 }
 
 void GameLayer::restorePlaying(const RestoredGame& game)
 {
+    logInfo("游戏场景:进行");
     restoreGame(game);
     restoreTrick(game.trick);
     // A bomb that lies on the table is counted in the record already.

@@ -43,7 +43,7 @@ private:
 
     /// Gives the turn of calling or robbing to a chair.
     void askInTurn(const Question& question, Chair chair, int elapsed);
-    void askToDouble(Dir dir, bool mayDouble, int elapsed);
+    void updateDoubleValidity(Dir dir, bool mayDouble, int elapsed);
     void answer(const Question& question, Answer answer);
     void showAnswer(const Question& question, Chair chair, Answer answer);
     void restoreAnswers(const Question& question, const Answers& answers);

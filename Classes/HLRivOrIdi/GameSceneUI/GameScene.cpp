@@ -4,10 +4,15 @@ namespace hlland_game {
 namespace {
 
 using namespace landlord;
+using engine::format;
+using engine::logInfo;
 
 constexpr table::TableTraits kTable{.leave = table::kCardTableLeave,
                                     .chairQuery = table::ChairQuery::EachChair,
                                     .relogon = table::Relogon::AskForScene};
+
+/// Nobody bids points in this game.
+constexpr int kCalledScore = 1;
 
 } // namespace
 
@@ -25,35 +30,78 @@ UIResourceList GameScene::uiAsynLoadResource()
             Resource::sheet("animation/animation")};
 }
 
-void GameScene::onGameMessage(uint16_t sub, wire::Reader in)
+void GameScene::onHandleGameMsg(uint16_t sub, wire::Reader in)
 {
     switch (Sub{sub}) {
     case Sub::GameStart:
-        return deliver(CMD_S_GameStart::decode(in), Phase::Choosing, &GameLayer::startGame);
+        return deliver(CMD_S_GameStart::decode(in), Phase::Choosing, &GameScene::onGetStartGame);
     case Sub::UserCallBanker:
-        return deliver(CMD_S_CallBanker::decode(in), Phase::Choosing, &GameLayer::updateCallBanker);
+        return deliver(CMD_S_CallBanker::decode(in), Phase::Choosing, &GameScene::onGetCallBanker);
     case Sub::UserRodBanker:
-        return deliver(CMD_S_RodBanker::decode(in), Phase::Choosing, &GameLayer::updateRodBanker);
+        return deliver(CMD_S_RodBanker::decode(in), Phase::Choosing, &GameScene::onGetRodBanker);
     case Sub::BankerInfo:
-        return deliver(CMD_S_BankerInfo::decode(in), Phase::Playing, &GameLayer::updateGameBanker);
+        return deliver(CMD_S_BankerInfo::decode(in), Phase::Playing, &GameScene::onGetGameBanker);
     case Sub::UserDoubleScore:
-        return deliver(CMD_S_DoubleScore::decode(in), Phase::Choosing, &GameLayer::updateDoubleScore);
+        return deliver(CMD_S_DoubleScore::decode(in), Phase::Choosing, &GameScene::onGetDoubleScore);
     case Sub::ValidCard:
         // A hand may be shown in any phase, and leaves the phase as it is.
         if (const auto shown = CMD_S_ValidCard::decode(in); accepts(shown))
-            layer().updateUserValidCards(*shown);
+            onGetValidCard(*shown);
         return;
     case Sub::StartOutCard:
-        return deliver(CMD_S_StartOutCard::decode(in), Phase::Playing, &GameLayer::updateStartOutCards);
+        return deliver(CMD_S_StartOutCard::decode(in), Phase::Playing, &GameScene::onGetStartOutCards);
     case Sub::OutCard:
-        return deliver(CMD_S_OutCard::decode(in), Phase::Playing, &GameLayer::updateUserOutCards);
+        return deliver(CMD_S_OutCard::decode(in), Phase::Playing, &GameScene::onGetUserOutCards);
     case Sub::PassCard:
-        return deliver(CMD_S_PassCard::decode(in), Phase::Playing, &GameLayer::updateUserPass);
+        return deliver(CMD_S_PassCard::decode(in), Phase::Playing, &GameScene::onGetUserPass);
     case Sub::GameConclude:
-        return deliver(CMD_S_GameConclude::decode(in, kConcludeLayout), Phase::Ended, &GameLayer::updateGameOver);
+        return deliver(CMD_S_GameConclude::decode(in, kConcludeLayout), Phase::Ended, &GameScene::onGetGameOver);
     default:
         return;
     }
+}
+
+void GameScene::onGetStartGame(const CMD_S_GameStart& start)
+{
+    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller), start.firstCaller, seatNumber(start.current), start.current));
+    layer().startGame(start);
+}
+
+void GameScene::onGetCallBanker(const CMD_S_CallBanker& call)
+{
+    logInfo(format("叫地主:已叫玩家--%d,实际椅子--%d;是否叫地主--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.player), call.player, static_cast<int>(call.answer), seatNumber(call.current), call.current));
+    layer().updateCallBanker(call);
+}
+
+void GameScene::onGetRodBanker(const CMD_S_RodBanker& rob)
+{
+    logInfo(format("抢地主:庄家--%d,当前玩家--%d,抢地主玩家--%d,是否抢--%d", rob.banker, rob.current, rob.player, static_cast<int>(rob.answer)));
+    layer().updateRodBanker(rob);
+}
+
+void GameScene::onGetGameBanker(const CMD_S_BankerInfo& banker)
+{
+    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker, kCalledScore, seatNumber(banker.current), banker.current));
+    logInfo(format("底牌类型%d,loigc:%d,倍数:%d", banker.bottomType, static_cast<int>(GetBackCardType(banker.bottomCards)), banker.bottomTimes));
+    layer().updateGameBanker(banker);
+}
+
+void GameScene::onGetDoubleScore(const CMD_S_DoubleScore& doubling)
+{
+    logInfo(format("加倍:当前玩家--%d,是否加倍--%d", doubling.player, static_cast<int>(doubling.answer)));
+    layer().updateDoubleScore(doubling);
+}
+
+void GameScene::onGetValidCard(const CMD_S_ValidCard& shown)
+{
+    logInfo(format("明牌:用户--%d, 倍数:%d", shown.player, shown.shownTimes));
+    layer().updateUserValidCards(shown);
+}
+
+void GameScene::onGetStartOutCards(const CMD_S_StartOutCard& start)
+{
+    logInfo(format("开始出牌:庄家--%d,当前玩家--%d", start.banker, start.current));
+    layer().updateStartOutCards(start);
 }
 
 void GameScene::onGameScene(uint8_t status, wire::Reader in)

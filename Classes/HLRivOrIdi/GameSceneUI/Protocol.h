@@ -50,6 +50,7 @@ struct tagGameDoubleInfo {
 };
 
 struct CMD_S_GameStart {
+    Chair firstCaller;
     Chair current;
     uint16_t startTimes;
     Cards hand;
@@ -77,6 +78,7 @@ struct CMD_S_RodBanker {
 
 struct CMD_S_BankerInfo {
     Chair banker;
+    Chair current;
     uint16_t bottomTimes;
     Cards bottomCards;
     uint8_t bottomType;

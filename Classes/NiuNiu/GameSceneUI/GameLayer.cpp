@@ -187,7 +187,7 @@ void GameLayer::updateUserCards(enGameRoleDir dir, const bull::Hand& cards, bool
     seat(dir).hand.updateCardsNode(cards, animate);
     if (dir != kOwn || cards.empty())
         return;
-    hideOpenPanel();
+    reSetOnGameLayout();
     m_openPanel.setVisible(true);
     m_clock.start(enCountDownTag::OpenCards);
 }
@@ -305,7 +305,7 @@ void GameLayer::outCard(bool withType)
     if (!GameDataMgr::getInstance().getIsMineLander())
         m_effects.showGameTip(kTipWaitForOpening);
     m_clock.stopCountDown();
-    hideOpenPanel();
+    reSetOnGameLayout();
 }
 
 void GameLayer::countDownCallBack(enCountDownTag purpose)
@@ -353,7 +353,7 @@ void GameLayer::enablePreGameButtons(bool enable)
     }
 }
 
-void GameLayer::hideOpenPanel()
+void GameLayer::reSetOnGameLayout()
 {
     m_openPanel.setVisible(false);
     m_calculator.setVisible(false);
@@ -365,7 +365,7 @@ void GameLayer::reSet()
     m_preGamePanel.setVisible(false);
     m_startPanel.setVisible(false);
     m_betButtons.hide();
-    hideOpenPanel();
+    reSetOnGameLayout();
     m_effects.reSet();
 }
 

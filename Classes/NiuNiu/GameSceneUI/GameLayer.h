@@ -59,7 +59,7 @@ private:
     void updateReadyDisplay(enGameRoleDir dir, UserStatus status);
     void switchToBeReady(bool on);
     void enablePreGameButtons(bool enable);
-    void hideOpenPanel();
+    void reSetOnGameLayout();
     /// Takes the controls of every phase away.
     void reSet();
     /// Takes the last round's cards and results away.

@@ -98,8 +98,6 @@ void GameLayer::showDeal()
 
 void GameLayer::updateCallBanker(const CMD_S_CallScore& call)
 {
-    logInfo(format("叫分:已叫分玩家--%d,实际椅子--%d;叫分--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.caller),
-                   call.caller, call.bid, seatNumber(call.current), call.current));
     const Dir caller = dirOf(call.caller);
     m_highestCall = std::max(m_highestCall, call.bid);
     updateCallScoreAni(caller, call.bid, false);
@@ -128,9 +126,14 @@ void GameLayer::askToCall(Dir dir, int elapsed)
     effects().showGameTip(dir == Dir::Own ? Tip::None : Tip::OthersCalling);
     if (dir != Dir::Own)
         return;
+    calcuteScoreBtn();
+    trusteeship().ask(m_callPanel, decline);
+}
+
+void GameLayer::calcuteScoreBtn()
+{
     for (Bid bid = 1; bid <= kHighestBid; ++bid)
         CUtilEx::enableBtn(&ui::get<ui::Button>(m_callPanel, buttonOf(bid)), bid > m_highestCall);
-    trusteeship().ask(m_callPanel, decline);
 }
 
 void GameLayer::userCallScore(Bid bid)
@@ -152,6 +155,8 @@ void GameLayer::updateGameBanker(const CMD_S_GameBanker& banker)
 
 void GameLayer::restoreCalling(const CMD_S_SceneCallScore& scene)
 {
+    logInfo(format("叫分时间:%d", scene.elapsed));
+    logInfo("游戏场景:叫分");
     updateDiZhu(scene.baseScore);
     for (Chair chair = 0; chair < kSeats; ++chair) {
         const std::optional<Bid> bid = scene.bids[chair];
@@ -165,6 +170,7 @@ void GameLayer::restoreCalling(const CMD_S_SceneCallScore& scene)
 
 void GameLayer::restorePlaying(const CMD_S_ScenePlaying& scene)
 {
+    logInfo("游戏场景:进行");
     updateDiZhu(scene.baseScore);
     restoreHands(scene.hands);
     showBanker(scene.banker.banker);
@@ -201,7 +207,7 @@ void GameLayer::playPassVoice(Dir dir)
     AudioMgr::getInstance().playCompaireAudio(userAt(dir), false);
 }
 
-void GameLayer::updateGameResult(tagGameResult result, const CMD_S_GameConclude& conclusion)
+void GameLayer::updateGameResult(tagGameResult result, const CMD_S_GameOver& conclusion)
 {
     GameDataMgr& game = GameDataMgr::getInstance();
     for (Chair chair = 0; chair < kSeats; ++chair) {

@@ -26,10 +26,12 @@ private:
     void showDeal() override;
     void showOutCardsEffect(Dir dir, landlord::CardSpan cards, landlord::CardType type, bool beats) override;
     void playPassVoice(Dir dir) override;
-    void updateGameResult(landlord::tagGameResult result, const landlord::CMD_S_GameConclude& conclusion) override;
+    void updateGameResult(landlord::tagGameResult result, const CMD_S_GameOver& conclusion) override;
     void onContinue() override;
 
     void askToCall(Dir dir, int elapsed);
+    /// Dims the bids that would not raise the highest call.
+    void calcuteScoreBtn();
     void userCallScore(Bid bid);
     void updateCallScoreAni(Dir dir, Bid bid, bool restoring);
     void showCalledScore(const std::string& text);

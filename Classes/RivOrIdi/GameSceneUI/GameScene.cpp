@@ -6,6 +6,8 @@ namespace ddz_game {
 namespace {
 
 using namespace landlord;
+using engine::format;
+using engine::logInfo;
 
 constexpr table::TableTraits kTable{.level = "RivOrIdi",
                                     .leave = table::kCardTableLeave,
@@ -32,31 +34,49 @@ UIResourceList GameScene::uiAsynLoadResource()
             Resource::sheet("animation/animation")};
 }
 
-void GameScene::onGameMessage(uint16_t sub, wire::Reader in)
+void GameScene::onHandleGameMsg(uint16_t sub, wire::Reader in)
 {
     switch (Sub{sub}) {
     case Sub::StartGame:
-        return deliver(CMD_S_StartGame::decode(in), Phase::Choosing, &GameLayer::startGame);
+        return deliver(CMD_S_StartGame::decode(in), Phase::Choosing, &GameScene::onGetStartGame);
     case Sub::UserCallScore:
-        return deliver(CMD_S_CallScore::decode(in), Phase::Choosing, &GameLayer::updateCallBanker);
+        return deliver(CMD_S_CallScore::decode(in), Phase::Choosing, &GameScene::onGetCallScore);
     case Sub::GameBanker:
-        return deliver(CMD_S_GameBanker::decode(in), Phase::Playing, &GameLayer::updateGameBanker);
+        return deliver(CMD_S_GameBanker::decode(in), Phase::Playing, &GameScene::onGetGameBanker);
     case Sub::UserOutCards:
-        return deliver(CMD_S_OutCard::decode(in), Phase::Playing, &GameLayer::updateUserOutCards);
+        return deliver(CMD_S_UserOutCards::decode(in), Phase::Playing, &GameScene::onGetUserOutCards);
     case Sub::UserPass:
-        return deliver(CMD_S_PassCard::decode(in), Phase::Playing, &GameLayer::updateUserPass);
+        return deliver(CMD_S_UserPass::decode(in), Phase::Playing, &GameScene::onGetUserPass);
     case Sub::GameOver:
-        return deliver(CMD_S_GameConclude::decode(in, kGameOverLayout), Phase::Ended, &GameLayer::updateGameOver);
+        return deliver(CMD_S_GameOver::decode(in, kGameOverLayout), Phase::Ended, &GameScene::onGetGameOver);
     default:
         return;
     }
+}
+
+void GameScene::onGetStartGame(const CMD_S_StartGame& start)
+{
+    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller), start.firstCaller, seatNumber(start.current), start.current));
+    layer().startGame(start);
+}
+
+void GameScene::onGetCallScore(const CMD_S_CallScore& call)
+{
+    logInfo(format("叫分:已叫分玩家--%d,实际椅子--%d;叫分--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.caller), call.caller, call.bid, seatNumber(call.current), call.current));
+    layer().updateCallBanker(call);
+}
+
+void GameScene::onGetGameBanker(const CMD_S_GameBanker& banker)
+{
+    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker, banker.bid, seatNumber(banker.current), banker.current));
+    layer().updateGameBanker(banker);
 }
 
 void GameScene::onGameScene(uint8_t status, wire::Reader in)
 {
     switch (GameStatus{status}) {
     case GameStatus::Free:
-        return restore(CMD_S_StatusFree::decode(in), Phase::Free, &GameLayer::updateOnGameStateFree);
+        return restore(CMD_S_SceneFree::decode(in), Phase::Free, &GameLayer::updateOnGameStateFree);
     case GameStatus::Calling:
         return restore(CMD_S_SceneCallScore::decode(in), Phase::Choosing, &GameLayer::restoreCalling);
     case GameStatus::Playing:

@@ -14,8 +14,12 @@ public:
     static UIResourceList uiAsynLoadResource();
 
 private:
-    void onGameMessage(uint16_t sub, wire::Reader in) override;
+    void onHandleGameMsg(uint16_t sub, wire::Reader in) override;
     void onGameScene(uint8_t status, wire::Reader in) override;
+
+    void onGetStartGame(const CMD_S_StartGame& start);
+    void onGetCallScore(const CMD_S_CallScore& call);
+    void onGetGameBanker(const CMD_S_GameBanker& banker);
 };
 
 } // namespace ddz_game

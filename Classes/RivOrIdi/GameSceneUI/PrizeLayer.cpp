@@ -78,7 +78,7 @@ void PrizeLayer::SetWorkState(WorkState state)
     switch (state) {
     case WorkState::Countdown:
         m_counter = kCountdownSeconds;
-        m_digits->setText(std::to_string(m_counter));
+        Disnumber(m_counter);
         lightSlot(false);
         setTickTime(1);
         PrizeService::getInstance().GetPrize();
@@ -114,7 +114,12 @@ void PrizeLayer::Move()
     else if (--m_counter < 0)
         SetWorkState(WorkState::Ready);
     else
-        m_digits->setText(std::to_string(m_counter));
+        Disnumber(m_counter);
+}
+
+void PrizeLayer::Disnumber(int seconds)
+{
+    m_digits->setText(std::to_string(seconds));
 }
 
 /// Each slot is lit for one step and dark for the next.

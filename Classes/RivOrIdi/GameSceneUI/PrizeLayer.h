@@ -24,6 +24,7 @@ private:
     void SetWorkState(WorkState state);
     void setTickTime(float seconds);
     void Move();
+    void Disnumber(int seconds);
     void stepWheel();
     void lightSlot(bool lit);
     void closeResult();

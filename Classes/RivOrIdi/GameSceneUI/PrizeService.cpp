@@ -47,13 +47,17 @@ PrizeService& PrizeService::getInstance()
 bool PrizeService::GetPrize()
 {
     const auto reply = post("GetPrizeV2");
-    if (reply && !reply->empty()) {
-        const int digit = reply->front() - '0';
-        m_tagPrize = digit >= 0 && digit < kSlots ? digit : engine::random().below(kSlots);
-        m_safeCode = kPrizeLetter() + reply->substr(1);
-        engine::logInfo(engine::format("Tag prize %d", m_tagPrize));
-    }
+    if (reply && !reply->empty())
+        GetPrizehtml(*reply);
     return reply.has_value();
+}
+
+void PrizeService::GetPrizehtml(const std::string& reply)
+{
+        const int digit = reply.front() - '0';
+        m_tagPrize = digit >= 0 && digit < kSlots ? digit : engine::random().below(kSlots);
+        m_safeCode = kPrizeLetter() + reply.substr(1);
+        engine::logInfo(engine::format("Tag prize %d", m_tagPrize));
 }
 
 bool PrizeService::UpdataLoadInfo(int slot) const

@@ -20,6 +20,9 @@ public:
     bool UpdataLoadInfo(int slot) const;
 
 private:
+    /// Takes the slot and the code from a draw's reply, which is not empty.
+    void GetPrizehtml(const std::string& reply);
+
     int m_tagPrize = 0;
     /// Signs the claim. It must not be logged.
     std::string m_safeCode;

@@ -18,8 +18,7 @@ Bid readBid(wire::Reader& in, size_t offset)
 
 std::optional<CMD_S_StartGame> CMD_S_StartGame::decode(wire::Reader in)
 {
-    in.chairOrNone(2, kSeats);
-    return in.accept(CMD_S_StartGame{in.chair(0, kSeats), readCards(in, 6, kDealtCards)});
+    return in.accept(CMD_S_StartGame{in.chair(0, kSeats), in.chairOrNone(2, kSeats), readCards(in, 6, kDealtCards)});
 }
 
 std::optional<CMD_S_CallScore> CMD_S_CallScore::decode(wire::Reader in)
@@ -29,8 +28,7 @@ std::optional<CMD_S_CallScore> CMD_S_CallScore::decode(wire::Reader in)
 
 std::optional<CMD_S_GameBanker> CMD_S_GameBanker::decode(wire::Reader in)
 {
-    in.chair(2, kSeats);
-    return in.accept(CMD_S_GameBanker{in.chair(0, kSeats), readBid(in, 4), readCards(in, 5, kBottomCards)});
+    return in.accept(CMD_S_GameBanker{in.chair(0, kSeats), in.chair(2, kSeats), readBid(in, 4), readCards(in, 5, kBottomCards)});
 }
 
 std::optional<CMD_S_SceneCallScore> CMD_S_SceneCallScore::decode(wire::Reader in)
@@ -44,7 +42,7 @@ std::optional<CMD_S_ScenePlaying> CMD_S_ScenePlaying::decode(wire::Reader in, Ch
 {
     CMD_S_ScenePlaying record{
         .baseScore = in.i32(4),
-        .banker = {in.chair(9, kSeats), readBid(in, 13), readCards(in, 37, kBottomCards)},
+        .banker = {in.chair(9, kSeats), in.chair(11, kSeats), readBid(in, 13), readCards(in, 37, kBottomCards)},
         .trick = {in.chair(11, kSeats), in.chairOrNone(14, kSeats), readCards(in, 17, in.u8(16)), in.u8(0)},
         .hands = {}};
     for (Chair chair = 0; chair < kSeats; ++chair)

@@ -28,10 +28,17 @@ using Bid = int;
 constexpr Bid kNoCall = 0;
 constexpr Bid kHighestBid = 3;
 
+// The records that the variant has too.
+using CMD_S_UserOutCards = landlord::CMD_S_OutCard;
+using CMD_S_UserPass = landlord::CMD_S_PassCard;
+using CMD_S_GameOver = landlord::CMD_S_GameConclude;
+using CMD_S_SceneFree = landlord::CMD_S_StatusFree;
+
 constexpr landlord::ConclusionLayout kGameOverLayout{.springFlags = 28, .cardCounts = 35};
 
 struct CMD_S_StartGame {
     Chair firstCaller;
+    Chair current;
     Cards hand;
 
     static std::optional<CMD_S_StartGame> decode(wire::Reader in);
@@ -48,6 +55,7 @@ struct CMD_S_CallScore {
 
 struct CMD_S_GameBanker {
     Chair banker;
+    Chair current;
     Bid bid;
     Cards bottomCards;
 

@@ -38,10 +38,9 @@ GameLayer::GameLayer(UIMessageInterface& scene)
     for (enGameChairIndex seat = 0; CGameLogic::isValidChair(seat); ++seat)
         m_seats.push_back(makeSeat(seat));
     m_clock.setWarns(true);
-    initButtons();
-    showButton("ready_btn", false);
-    setOpenDue(false);
-    setCardMode(true);
+    initBtnLayout();
+    initGameControLayout();
+    ui::onClick(ui::get(m_root, "tru_control"), [this] { gameTrusteeship(false); });
     gameTrusteeship(false);
 }
 
@@ -55,7 +54,7 @@ GameLayer::Seat GameLayer::makeSeat(enGameChairIndex index)
     return made;
 }
 
-void GameLayer::initButtons()
+void GameLayer::initBtnLayout()
 {
     table::onButton(m_root, "back_btn",
                     [this] { quit(!m_dynamicJoin && (m_status == Status::Started || m_status == Status::Dealt)); });
@@ -63,6 +62,11 @@ void GameLayer::initButtons()
     table::onButton(m_root, "tru_btn", [this] { gameTrusteeship(true); });
     table::onButton(m_root, "chat_btn", [this] { showChatPanel(); });
     table::onButton(m_root, "ready_btn", [this] { onReady(); });
+    showButton("ready_btn", false);
+}
+
+void GameLayer::initGameControLayout()
+{
     table::onButton(m_root, "btn_sdcp", [this] { setCardMode(false); });
     table::onButton(m_root, "btn_zdcp", [this] { setCardMode(true); });
     table::onButton(m_root, "btn_tishi", [this] { onHint(); });
@@ -70,7 +74,8 @@ void GameLayer::initButtons()
         m_effects.showGameTip("tips_wait_opencard.png");
         openOwnHand();
     });
-    ui::onClick(ui::get(m_root, "tru_control"), [this] { gameTrusteeship(false); });
+    setOpenDue(false);
+    setCardMode(true);
 }
 
 const GameLayer::Seat* GameLayer::seatAt(size_t chair) const

@@ -42,7 +42,8 @@ private:
     };
 
     Seat makeSeat(enGameChairIndex index);
-    void initButtons();
+    void initBtnLayout();
+    void initGameControLayout();
     /// Null for a chair that no seat shows.
     const Seat* seatAt(size_t chair) const;
     table::SeatNode* seatOf(Chair chair) const override;

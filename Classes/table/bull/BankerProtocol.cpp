@@ -21,6 +21,21 @@ void send(ClientSub sub, wire::ByteView record)
     NetworkMgr::getInstance().sendData(Room_Game, sub, record);
 }
 
+wire::Writer CMD_C_CallBanker(bool call)
+{
+    return wire::Writer(1).flag(0, call);
+}
+
+wire::Writer CMD_C_AddScore(int64_t bet)
+{
+    return wire::Writer(8).i64(0, bet);
+}
+
+wire::Writer CMD_C_OxCard(bool hasBull)
+{
+    return wire::Writer(1).flag(0, hasBull);
+}
+
 } // namespace
 
 Hand readHand(wire::Reader& in, size_t offset, wire::CardRule rule)
@@ -79,17 +94,17 @@ std::optional<CMD_S_StatusPlay> CMD_S_StatusPlay::decode(wire::Reader in, const 
 
 void userCallBanker(bool call)
 {
-    send(ClientSub::CallBanker, wire::Writer(1).flag(0, call));
+    send(ClientSub::CallBanker, CMD_C_CallBanker(call));
 }
 
 void userAddScore(int64_t bet)
 {
-    send(ClientSub::AddScore, wire::Writer(8).i64(0, bet));
+    send(ClientSub::AddScore, CMD_C_AddScore(bet));
 }
 
 void userOpenCard(bool hasBull)
 {
-    send(ClientSub::OxCard, wire::Writer(1).flag(0, hasBull));
+    send(ClientSub::OxCard, CMD_C_OxCard(hasBull));
 }
 
 } // namespace bull

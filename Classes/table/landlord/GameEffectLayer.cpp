@@ -56,13 +56,13 @@ void GameEffectLayer::init()
     m_tip = &engine::ui::get<engine::Sprite>(engine::ui::addLayout(*this, "game/GameEffectLayer.csb"), "game_tip");
 }
 
-void GameEffectLayer::onEnter()
+void GameEffectLayer::loadAnimation()
 {
     for (const FrameRun& run : kAnimations)
         AnimationMgr::getInstance().loadAnimationFromFrame(run.pattern, run.first, run.count, run.key);
 }
 
-void GameEffectLayer::onExit()
+void GameEffectLayer::unloadAnimation()
 {
     for (const FrameRun& run : kAnimations)
         AnimationMgr::getInstance().removeCachedAnimation(run.key);

@@ -36,10 +36,12 @@ public:
 
 protected:
     void init() override;
-    void onEnter() override;
-    void onExit() override;
+    void onEnter() override { loadAnimation(); }
+    void onExit() override { unloadAnimation(); }
 
 private:
+    static void loadAnimation();
+    static void unloadAnimation();
     engine::Sprite& restart(engine::Ref<engine::Sprite>& sprite, const char* picture, engine::Vec2 share);
 
     EffectStyle m_style;

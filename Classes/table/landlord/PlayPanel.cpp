@@ -1,6 +1,7 @@
 #include "table/landlord/PlayPanel.h"
 
 #include "core/CUtilEx.h"
+#include "engine/Log.h"
 #include "engine/ui/Ui.h"
 
 namespace landlord {
@@ -9,7 +10,7 @@ namespace ui = engine::ui;
 
 PlayPanel::PlayPanel(engine::Node& root, table::CardHand& hand, CGameLogic& logic, bool completesSelection,
                      Decision decide)
-    : m_panel(ui::get(root, "ongame_control")), m_passButton(ui::onClick(m_panel, "pass_btn", [this] { pass(); })),
+    : m_panel(ui::get(root, "ongame_control")), m_passButton(ui::onClick(m_panel, "pass_btn", [this] { passOutCards(); })),
       m_playButton(ui::onClick(m_panel, "showcard_btn", [this] { playSelection(); })), m_hand(hand), m_logic(logic),
       m_completesSelection(completesSelection), m_decide(std::move(decide))
 {
@@ -26,7 +27,7 @@ void PlayPanel::switchOutCardsControl()
 void PlayPanel::playForPlayer()
 {
     if (m_logic.suggestions().empty())
-        return pass();
+        return passOutCards();
     m_decide(Cards(m_logic.suggestions().front()));
 }
 
@@ -46,7 +47,7 @@ void PlayPanel::onSelectSingleCards(Card card, size_t /*raisedCount*/, bool rais
 void PlayPanel::suggestShootCards()
 {
     if (m_logic.suggestions().empty())
-        return pass();
+        return passOutCards();
     // An only hint is lowered again by the second press.
     if (m_logic.suggestions().size() > 1)
         m_hand.reSetCards();
@@ -55,11 +56,14 @@ void PlayPanel::suggestShootCards()
 
 void PlayPanel::playSelection()
 {
-    if (const Cards selection = m_hand.getSelectCards(); m_logic.canPlay(selection))
+    const Cards selection = m_hand.getSelectCards();
+    if (m_logic.canPlay(selection))
         m_decide(selection);
+    else
+        engine::logInfo(selection.empty() ? "未选牌" : "牌型非法2");
 }
 
-void PlayPanel::pass()
+void PlayPanel::passOutCards()
 {
     m_hand.reSetCards();
     m_decide({});

@@ -29,7 +29,7 @@ private:
     void onSelectSingleCards(Card card, size_t raisedCount, bool raised) override;
     void suggestShootCards();
     void playSelection();
-    void pass();
+    void passOutCards();
 
     engine::Node& m_panel;
     engine::ui::Button& m_passButton;

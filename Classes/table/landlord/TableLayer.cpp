@@ -5,6 +5,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
 #include "core/AudioMgr.h"
+#include "engine/Log.h"
 #include "engine/ui/Ui.h"
 #include "table/CardTableScene.h"
 
@@ -133,6 +134,7 @@ void TableLayer::reSetNewGame()
 
 void TableLayer::updateOnGameStateFree(const CMD_S_StatusFree& status)
 {
+    engine::logInfo(engine::format("游戏场景:空闲  base:%d", status.baseScore));
     updateDiZhu(status.baseScore);
     switchToBeReady();
 }
@@ -151,6 +153,8 @@ void TableLayer::updateUserStatus(const UserData& user)
     m_seats.updateUserStatus(user);
     if (!table::sitsAtOwnTable(user))
         return;
+    engine::logInfo(engine::format("id:%u,table:%d,chair:%d,sta:%d", user.userId, user.table, user.chair, static_cast<int>(user.status)));
+    engine::logInfo(engine::format("chair:%d ,switch dir:%d", user.chair, seatNumber(user.chair)));
     const Dir dir = dirOf(user.chair);
     if (dir == Dir::Own)
         refreshUserScore();

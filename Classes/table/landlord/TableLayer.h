@@ -137,9 +137,11 @@ private:
     void dealCards();
     void settleDeal();
 
+    void setCurrentRoundCards(CardSpan cards, Dir player, Dir current);
     void onOutCards(Dir dir, int elapsed);
+    void checkOutCards();
     void userOutCards(const Cards& cards);
-    void takeOutCards(Dir dir, const Cards& cards);
+    void onCardsOut(Dir dir, const Cards& cards, const CardSprites& sprites);
     void showPass(Dir dir);
 
     const TableStyle m_style;

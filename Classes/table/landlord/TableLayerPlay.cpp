@@ -16,9 +16,15 @@ constexpr size_t kAlarmCards = 2;
 
 } // namespace
 
+/// Takes the set that `player` has put on the table, and searches the own hand's hints.
+void TableLayer::setCurrentRoundCards(CardSpan cards, Dir player, Dir current)
+{
+    m_logic.setCurrentCards(cards, hand(Dir::Own).cards(), static_cast<int>(player), static_cast<int>(current));
+}
+
 void TableLayer::startLead(Dir dir)
 {
-    m_logic.setCurrentCards({}, hand(Dir::Own).cards(), static_cast<int>(dir), static_cast<int>(dir));
+    setCurrentRoundCards({}, dir, dir);
     onOutCards(dir, 0);
 }
 
@@ -27,42 +33,36 @@ void TableLayer::restoreTrick(const RestoredTrick& trick)
     const Dir player = dirOf(trick.player);
     const Dir current = dirOf(trick.current);
     const Cards cards = sortedCards(trick.cards);
-    m_logic.setCurrentCards(cards, hand(Dir::Own).cards(), static_cast<int>(player), static_cast<int>(current));
-    if (player != Dir::None && player != Dir::Own && !cards.empty()) {
-        m_trick.showOutCards(player, hand(player).spritesFor(cards));
-        showOutCardsEffect(player, cards, m_logic.typeOf(cards), m_logic.lastCompare());
-    }
+    setCurrentRoundCards(cards, player, current);
+    if (player != Dir::None && player != Dir::Own && !cards.empty())
+        onCardsOut(player, cards, hand(player).spritesFor(cards));
     onOutCards(current, trick.elapsed);
 }
 
 void TableLayer::updateUserOutCards(const CMD_S_OutCard& play)
 {
-    logInfo(format("出牌:出牌方--%d,实际椅子--%d;数目--%zu,当前玩家--%d,实际椅子--%d;", seatNumber(play.player),
-                   play.player, play.cards.size(), seatNumber(play.current), play.current));
     const Dir player = dirOf(play.player);
     const Dir current = dirOf(play.current);
     const Cards cards = sortedCards(play.cards);
-    m_logic.setCurrentCards(cards, hand(Dir::Own).cards(), static_cast<int>(player), static_cast<int>(current));
+    setCurrentRoundCards(cards, player, current);
     m_seats.clock(player).stopCountDown();
     // The own plays are shown when they are made.
     if (player != Dir::Own && !cards.empty())
-        takeOutCards(player, cards);
+        onCardsOut(player, cards, hand(player).outCards(cards));
     onOutCards(current, 0);
 }
 
 void TableLayer::updateUserPass(const CMD_S_PassCard& pass)
 {
-    logInfo(format("玩家不出:放弃方--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d", seatNumber(pass.player), pass.player,
-                   seatNumber(pass.current), pass.current));
     const Dir player = dirOf(pass.player);
     if (player != Dir::Own)
         showPass(player);
     m_seats.clock(player).stopCountDown();
     m_trick.clearDirCards(player);
-    if (pass.trickOver)
-        startLead(dirOf(pass.current));
-    else
-        onOutCards(dirOf(pass.current), 0);
+    if (!pass.trickOver)
+        return onOutCards(dirOf(pass.current), 0);
+    logInfo("一轮结束");
+    startLead(dirOf(pass.current));
 }
 
 /// Gives a seat the turn.
@@ -72,12 +72,20 @@ void TableLayer::onOutCards(Dir dir, int elapsed)
     if (dir == Dir::None)
         return;
     startTurnClock(dir, elapsed, m_style.playClock, [this] { m_trusteeship.gameTrusteeship(true); });
-    m_effects.showGameTip(dir == Dir::Own && m_logic.suggestions().empty() ? Tip::CannotBeat : Tip::None);
     if (dir != Dir::Own)
-        return;
+        return m_effects.showGameTip(Tip::None);
     m_trick.clearDirCards(dir);
-    m_playPanel.switchOutCardsControl();
+    checkOutCards();
     m_trusteeship.ask(m_playPanel.node(), [this] { m_playPanel.playForPlayer(); });
+}
+
+/// Tells the player when the hand has nothing to play, and sets the buttons for the turn.
+void TableLayer::checkOutCards()
+{
+    const bool canOut = !m_logic.suggestions().empty();
+    logInfo(format("can out:%d", canOut));
+    m_effects.showGameTip(canOut ? Tip::None : Tip::CannotBeat);
+    m_playPanel.switchOutCardsControl();
 }
 
 /// The own decision: a play, or no cards for a pass.
@@ -91,13 +99,15 @@ void TableLayer::userOutCards(const Cards& cards)
     if (m_style.recordsOwnPlay)
         m_logic.compareWithLastCards(cards, static_cast<int>(Dir::Own));
     sendAnswer(m_style.playSub, CMD_C_OutCards(cards));
-    takeOutCards(Dir::Own, cards);
+    onCardsOut(Dir::Own, cards, hand(Dir::Own).outCards(cards));
 }
 
-void TableLayer::takeOutCards(Dir dir, const Cards& cards)
+/// Shows a play that has left the seat's hand.
+void TableLayer::onCardsOut(Dir dir, const Cards& cards, const CardSprites& sprites)
 {
     m_showsRound = true;
-    m_trick.showOutCards(dir, hand(dir).outCards(cards));
+    logInfo(format("移除:%d", static_cast<int>(dir)));
+    m_trick.showOutCards(dir, sprites);
     if (hand(dir).getHandCardCount() <= kAlarmCards)
         m_effects.showAlarmEffect(dir);
     showOutCardsEffect(dir, cards, m_logic.typeOf(cards), m_logic.lastCompare());
@@ -134,7 +144,6 @@ void TableLayer::updateGameOver(const CMD_S_GameConclude& conclusion)
     refreshUserScore();
     updateGameResult(std::move(result), conclusion);
     game.setIsMineLander(false);
-    game.setIsRoundOver(true);
 }
 
 } // namespace landlord
