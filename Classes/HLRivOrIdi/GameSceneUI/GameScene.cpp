@@ -63,26 +63,32 @@ void GameScene::onHandleGameMsg(uint16_t sub, wire::Reader in)
 
 void GameScene::onGetStartGame(const CMD_S_GameStart& start)
 {
-    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller), start.firstCaller, seatNumber(start.current), start.current));
+    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller),
+                   start.firstCaller, seatNumber(start.current), start.current));
     layer().startGame(start);
 }
 
 void GameScene::onGetCallBanker(const CMD_S_CallBanker& call)
 {
-    logInfo(format("叫地主:已叫玩家--%d,实际椅子--%d;是否叫地主--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.player), call.player, static_cast<int>(call.answer), seatNumber(call.current), call.current));
+    logInfo(format("叫地主:已叫玩家--%d,实际椅子--%d;是否叫地主--%d,当前玩家--%d,实际椅子--%d;",
+                   seatNumber(call.player), call.player, static_cast<int>(call.answer), seatNumber(call.current),
+                   call.current));
     layer().updateCallBanker(call);
 }
 
 void GameScene::onGetRodBanker(const CMD_S_RodBanker& rob)
 {
-    logInfo(format("抢地主:庄家--%d,当前玩家--%d,抢地主玩家--%d,是否抢--%d", rob.banker, rob.current, rob.player, static_cast<int>(rob.answer)));
+    logInfo(format("抢地主:庄家--%d,当前玩家--%d,抢地主玩家--%d,是否抢--%d", rob.banker, rob.current, rob.player,
+                   static_cast<int>(rob.answer)));
     layer().updateRodBanker(rob);
 }
 
 void GameScene::onGetGameBanker(const CMD_S_BankerInfo& banker)
 {
-    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker, kCalledScore, seatNumber(banker.current), banker.current));
-    logInfo(format("底牌类型%d,loigc:%d,倍数:%d", banker.bottomType, static_cast<int>(GetBackCardType(banker.bottomCards)), banker.bottomTimes));
+    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker,
+                   kCalledScore, seatNumber(banker.current), banker.current));
+    logInfo(format("底牌类型%d,loigc:%d,倍数:%d", banker.bottomType,
+                   static_cast<int>(GetBackCardType(banker.bottomCards)), banker.bottomTimes));
     layer().updateGameBanker(banker);
 }
 

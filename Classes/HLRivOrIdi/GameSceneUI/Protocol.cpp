@@ -78,7 +78,8 @@ uint64_t tagGameDoubleInfo::multiple(Chair ownChair, Chair bankerChair) const
 
 std::optional<CMD_S_GameStart> CMD_S_GameStart::decode(wire::Reader in)
 {
-    return in.accept(CMD_S_GameStart{in.chairOrNone(0, kSeats), in.chairOrNone(2, kSeats), in.u16(4), readCards(in, 9, kDealtCards)});
+    return in.accept(CMD_S_GameStart{in.chairOrNone(0, kSeats), in.chairOrNone(2, kSeats), in.u16(4),
+                                     readCards(in, 9, kDealtCards)});
 }
 
 std::optional<CMD_S_CallBanker> CMD_S_CallBanker::decode(wire::Reader in)
@@ -94,8 +95,8 @@ std::optional<CMD_S_RodBanker> CMD_S_RodBanker::decode(wire::Reader in)
 
 std::optional<CMD_S_BankerInfo> CMD_S_BankerInfo::decode(wire::Reader in)
 {
-    return in.accept(
-        CMD_S_BankerInfo{in.chair(0, kSeats), in.chairOrNone(2, kSeats), in.u16(4), readCards(in, 6, kBottomCards), in.u8(9), readFlags(in, 10)});
+    return in.accept(CMD_S_BankerInfo{in.chair(0, kSeats), in.chairOrNone(2, kSeats), in.u16(4),
+                                      readCards(in, 6, kBottomCards), in.u8(9), readFlags(in, 10)});
 }
 
 std::optional<CMD_S_DoubleScore> CMD_S_DoubleScore::decode(wire::Reader in)

@@ -56,19 +56,22 @@ void GameScene::onHandleGameMsg(uint16_t sub, wire::Reader in)
 
 void GameScene::onGetStartGame(const CMD_S_StartGame& start)
 {
-    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller), start.firstCaller, seatNumber(start.current), start.current));
+    logInfo(format("游戏开始:叫分--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d,", seatNumber(start.firstCaller),
+                   start.firstCaller, seatNumber(start.current), start.current));
     layer().startGame(start);
 }
 
 void GameScene::onGetCallScore(const CMD_S_CallScore& call)
 {
-    logInfo(format("叫分:已叫分玩家--%d,实际椅子--%d;叫分--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.caller), call.caller, call.bid, seatNumber(call.current), call.current));
+    logInfo(format("叫分:已叫分玩家--%d,实际椅子--%d;叫分--%d,当前玩家--%d,实际椅子--%d;", seatNumber(call.caller),
+                   call.caller, call.bid, seatNumber(call.current), call.current));
     layer().updateCallBanker(call);
 }
 
 void GameScene::onGetGameBanker(const CMD_S_GameBanker& banker)
 {
-    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker, banker.bid, seatNumber(banker.current), banker.current));
+    logInfo(format("庄家--%d,实际椅子--%d;分数--%d,当前玩家--%d,实际椅子--%d", seatNumber(banker.banker), banker.banker,
+                   banker.bid, seatNumber(banker.current), banker.current));
     layer().updateGameBanker(banker);
 }
 

@@ -54,10 +54,10 @@ bool PrizeService::GetPrize()
 
 void PrizeService::GetPrizehtml(const std::string& reply)
 {
-        const int digit = reply.front() - '0';
-        m_tagPrize = digit >= 0 && digit < kSlots ? digit : engine::random().below(kSlots);
-        m_safeCode = kPrizeLetter() + reply.substr(1);
-        engine::logInfo(engine::format("Tag prize %d", m_tagPrize));
+    const int digit = reply.front() - '0';
+    m_tagPrize = digit >= 0 && digit < kSlots ? digit : engine::random().below(kSlots);
+    m_safeCode = kPrizeLetter() + reply.substr(1);
+    engine::logInfo(engine::format("Tag prize %d", m_tagPrize));
 }
 
 bool PrizeService::UpdataLoadInfo(int slot) const

@@ -28,7 +28,8 @@ std::optional<CMD_S_CallScore> CMD_S_CallScore::decode(wire::Reader in)
 
 std::optional<CMD_S_GameBanker> CMD_S_GameBanker::decode(wire::Reader in)
 {
-    return in.accept(CMD_S_GameBanker{in.chair(0, kSeats), in.chair(2, kSeats), readBid(in, 4), readCards(in, 5, kBottomCards)});
+    return in.accept(
+        CMD_S_GameBanker{in.chair(0, kSeats), in.chair(2, kSeats), readBid(in, 4), readCards(in, 5, kBottomCards)});
 }
 
 std::optional<CMD_S_SceneCallScore> CMD_S_SceneCallScore::decode(wire::Reader in)

@@ -10,7 +10,8 @@ namespace ui = engine::ui;
 
 PlayPanel::PlayPanel(engine::Node& root, table::CardHand& hand, CGameLogic& logic, bool completesSelection,
                      Decision decide)
-    : m_panel(ui::get(root, "ongame_control")), m_passButton(ui::onClick(m_panel, "pass_btn", [this] { passOutCards(); })),
+    : m_panel(ui::get(root, "ongame_control")),
+      m_passButton(ui::onClick(m_panel, "pass_btn", [this] { passOutCards(); })),
       m_playButton(ui::onClick(m_panel, "showcard_btn", [this] { playSelection(); })), m_hand(hand), m_logic(logic),
       m_completesSelection(completesSelection), m_decide(std::move(decide))
 {

@@ -153,7 +153,8 @@ void TableLayer::updateUserStatus(const UserData& user)
     m_seats.updateUserStatus(user);
     if (!table::sitsAtOwnTable(user))
         return;
-    engine::logInfo(engine::format("id:%u,table:%d,chair:%d,sta:%d", user.userId, user.table, user.chair, static_cast<int>(user.status)));
+    engine::logInfo(engine::format("id:%u,table:%d,chair:%d,sta:%d", user.userId, user.table, user.chair,
+                                   static_cast<int>(user.status)));
     engine::logInfo(engine::format("chair:%d ,switch dir:%d", user.chair, seatNumber(user.chair)));
     const Dir dir = dirOf(user.chair);
     if (dir == Dir::Own)

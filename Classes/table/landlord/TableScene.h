@@ -53,15 +53,16 @@ protected:
 
     void onGetUserOutCards(const CMD_S_OutCard& play)
     {
-        engine::logInfo(engine::format("出牌:出牌方--%d,实际椅子--%d;数目--%zu,当前玩家--%d,实际椅子--%d;", seatNumber(play.player),
-                   play.player, play.cards.size(), seatNumber(play.current), play.current));
+        engine::logInfo(engine::format("出牌:出牌方--%d,实际椅子--%d;数目--%zu,当前玩家--%d,实际椅子--%d;",
+                                       seatNumber(play.player), play.player, play.cards.size(),
+                                       seatNumber(play.current), play.current));
         m_layer.updateUserOutCards(play);
     }
 
     void onGetUserPass(const CMD_S_PassCard& pass)
     {
-        engine::logInfo(engine::format("玩家不出:放弃方--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d", seatNumber(pass.player), pass.player,
-                   seatNumber(pass.current), pass.current));
+        engine::logInfo(engine::format("玩家不出:放弃方--%d,实际椅子--%d;当前玩家--%d,实际椅子--%d",
+                                       seatNumber(pass.player), pass.player, seatNumber(pass.current), pass.current));
         m_layer.updateUserPass(pass);
     }
 
