@@ -1,6 +1,7 @@
 #include "fishing/Lobby.h"
 
 #include "DataMgrSrc/HallDataMgr.h"
+#include "fishing/screen/LkpyLevelMap.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
@@ -67,6 +68,7 @@ ScenePtr RoomLayer::createScene()
 GameRow gameRow(int kind, const std::string& folder)
 {
     GameRow row = roomListRow(kind, folder, RoomLayer::createScene);
+    row.table = {LkpyLevelMap::createScene, SceneChange::Fade};
     row.asksForGameOnce = kind == kFirstTitle;
     return row;
 }
