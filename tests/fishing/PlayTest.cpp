@@ -17,7 +17,8 @@ protected:
 TEST_P(EveryTitle, IsPlayedFromThePlazaAndBack)
 {
     sitDown(GetParam(), standin::kOpenRoom, kChair);
-    const auto missingSounds = engine::audio().onPlay([](const auto& sound) { EXPECT_TRUE(sound.found) << sound.file; });
+    const auto missingSounds =
+        engine::audio().onPlay([](const auto& sound) { EXPECT_TRUE(sound.found) << sound.file; });
     const int64_t gold = HallDataMgr::getInstance().gold;
     screen.advance(4);
     shoot("seated");

@@ -22,7 +22,9 @@ inline constexpr auto kAllKinds = std::to_array<int>({
     601,
 
     // Fishing
-    2010, 922, 2015,
+    2010,
+    922,
+    2015,
     // Duels
 
     // Slots

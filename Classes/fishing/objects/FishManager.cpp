@@ -101,7 +101,8 @@ void FishManager::OnRender(FPoint offset)
 
 Fish* FishManager::GetFish(FishId id) const
 {
-    const auto fish = std::ranges::find_if(m_fish, [id](const auto& one) { return one->id() == id && one->isActive(); });
+    const auto fish =
+        std::ranges::find_if(m_fish, [id](const auto& one) { return one->id() == id && one->isActive(); });
     return fish == m_fish.end() ? nullptr : fish->get();
 }
 

@@ -26,9 +26,9 @@ constexpr int kFewestQuickFrames = 16;
 constexpr const char* kSheets[] = {"cannon/cannon", "coin/coin1",           "coin/coin2",
                                    "prize/prize",   "lock_fish/lock_fish1", "lock_fish/lock_fish2"};
 constexpr const char* kTextures[] = {
-    "prize/bingo",  "net/net2",       "net/net3",           "net/net4",           "Fishs/dish",
-    "Fishs/halo",   "message_bg",     "gui/selfinfo",       "jettons/jetton",     "jettons/jetton_bgc1",
-    "jettons/jetton_bgc2", "youHereTop", "youHereBottom",   "youHereLeft",        "youHereRight"};
+    "prize/bingo",         "net/net2",   "net/net3",      "net/net4",       "Fishs/dish",
+    "Fishs/halo",          "message_bg", "gui/selfinfo",  "jettons/jetton", "jettons/jetton_bgc1",
+    "jettons/jetton_bgc2", "youHereTop", "youHereBottom", "youHereLeft",    "youHereRight"};
 
 /// A new table can be built while the old one is still on stage, and the old one must then leave the caches alone.
 struct CacheOwner {

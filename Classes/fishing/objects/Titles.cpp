@@ -78,8 +78,21 @@ constexpr Title::FishDatas kFjdzFish{{
 
 constexpr Title kTitles[] = {
     {.kind = 2010, .level = "lkpy", .fish = kLkpyFish, .rotatesSweepFish = true},
-    {.kind = 922, .level = "zyqs", .fish = kZyqsFish, .rotatesSweepFish = true, .backgroundPattern = "/images/Scene/bg%d.png", .backgroundSize = {1444, 904}, .waveSize = {500, 900}, .crownSize = {256, 140}},
-    {.kind = 2015, .level = "fjdz", .fish = kFjdzFish, .rotatesSweepFish = false, .backgroundPattern = "/images/Scene/bg%d.jpg", .backgroundSize = {1366, 768}, .waveSize = {117, 900}},
+    {.kind = 922,
+     .level = "zyqs",
+     .fish = kZyqsFish,
+     .rotatesSweepFish = true,
+     .backgroundPattern = "/images/Scene/bg%d.png",
+     .backgroundSize = {1444, 904},
+     .waveSize = {500, 900},
+     .crownSize = {256, 140}},
+    {.kind = 2015,
+     .level = "fjdz",
+     .fish = kFjdzFish,
+     .rotatesSweepFish = false,
+     .backgroundPattern = "/images/Scene/bg%d.jpg",
+     .backgroundSize = {1366, 768},
+     .waveSize = {117, 900}},
 };
 
 } // namespace

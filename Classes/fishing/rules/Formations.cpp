@@ -153,10 +153,14 @@ Formation BuildSceneKind4Trace()
     constexpr float kLow = kTableHeight - kInset;
     /// Where a column comes in, and the border point beyond which it ends.
     constexpr std::pair<FPoint, FPoint> kColumns[] = {
-        {{0, kLow}, {kRight, 0}},          {{kInset, kTableHeight}, {kTableWidth, kInset}},
-        {{kRight, kTableHeight}, {0, kInset}}, {{kTableWidth, kLow}, {kInset, 0}},
-        {{kTableWidth, kInset}, {kInset, kTableHeight}}, {{kRight, 0}, {0, kLow}},
-        {{kInset, 0}, {kTableWidth, kLow}}, {{0, kInset}, {kRight, kTableHeight}},
+        {{0, kLow}, {kRight, 0}},
+        {{kInset, kTableHeight}, {kTableWidth, kInset}},
+        {{kRight, kTableHeight}, {0, kInset}},
+        {{kTableWidth, kLow}, {kInset, 0}},
+        {{kTableWidth, kInset}, {kInset, kTableHeight}},
+        {{kRight, 0}, {0, kLow}},
+        {{kInset, 0}, {kTableWidth, kLow}},
+        {{0, kInset}, {kRight, kTableHeight}},
     };
 
     Formation formation;

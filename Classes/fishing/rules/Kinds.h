@@ -52,10 +52,10 @@ constexpr bool spinsPrizeWheel(FishKind kind)
     return (kind >= kFirstPrizeFish && kind <= kFishLK) || isGroupFish(kind);
 }
 
-inline constexpr std::array FishName{"小黄刺鱼", "小草鱼",   "热带黄鱼", "大眼金鱼", "热带紫鱼",   "小丑鱼", "河豚鱼",
-                                     "狮头鱼",   "灯笼鱼",   "海龟",     "神仙鱼",   "蝴蝶鱼",     "铃铛鱼", "剑鱼",
-                                     "魔鬼鱼",   "大白鲨",   "大金鲨",   "双头企鹅", "巨型黄金鲨", "金龙",   "李逵",
-                                     "水浒传",   "忠义堂",   "爆炸飞镖", "宝箱",     "元宝鱼"};
+inline constexpr std::array FishName{"小黄刺鱼", "小草鱼", "热带黄鱼", "大眼金鱼", "热带紫鱼",   "小丑鱼", "河豚鱼",
+                                     "狮头鱼",   "灯笼鱼", "海龟",     "神仙鱼",   "蝴蝶鱼",     "铃铛鱼", "剑鱼",
+                                     "魔鬼鱼",   "大白鲨", "大金鲨",   "双头企鹅", "巨型黄金鲨", "金龙",   "李逵",
+                                     "水浒传",   "忠义堂", "爆炸飞镖", "宝箱",     "元宝鱼"};
 
 using FishId = int32_t;
 constexpr FishId kNoFish = 0;

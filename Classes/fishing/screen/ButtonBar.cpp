@@ -62,9 +62,9 @@ void ButtonBar::init()
 
     auto& menu = add<ui::Menu>();
     for (const ButtonPlace& place : kButtons) {
-        auto& button = menu.addItem({.position = {place.x * m_stretch, kRowY}, .name = place.name},
-                                    pictureOf(place.normal), pictureOf(place.pressed),
-                                    [this, command = place.command] { m_onCommand(command); });
+        auto& button =
+            menu.addItem({.position = {place.x * m_stretch, kRowY}, .name = place.name}, pictureOf(place.normal),
+                         pictureOf(place.pressed), [this, command = place.command] { m_onCommand(command); });
         button.setScale(place.scale);
         if (place.command == AutoShoot)
             m_autoShoot = &button;
