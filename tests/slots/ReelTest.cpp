@@ -30,10 +30,10 @@ protected:
                                      [&](const std::string& name) { return name.find(picture) != std::string::npos; });
     }
 
-    void winAndOpenDice()
+    void winAndOpenDice(int64_t win = 7)
     {
         screen.tap("Button_Start");
-        sendGame(100, spin(7));
+        sendGame(100, spin(win));
         ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
         screen.tap("Button_Game2");
     }
@@ -167,6 +167,47 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     EXPECT_EQ(sentGame(5).size(), 1U);
     screen.tap("Button_Start");
     EXPECT_EQ(starts(), 2U);
+}
+
+TEST_F(ReelTest, TheRingPlaysForTheBetThatWasPaid)
+{
+    sitAtScriptedMachine();
+    screen.tap("Button_Start");
+    sendGame(100, spin(0, true));
+    screen.tap("Button_Max");
+    ASSERT_TRUE(screen.waitFor("Text_On"));
+    EXPECT_EQ(figure("Text_On"), 90);
+    sendGame(105, Bytes(13).raw(0, {7, 7, 7, 7}).i64(5, 45'000));
+    EXPECT_TRUE(screen.isShown("Node_TimeM"));
+    EXPECT_FALSE(screen.isShown("Node_TimeR"));
+}
+
+TEST_F(ReelTest, DoublingBeyondTheGoldLeavesTheChoiceOpen)
+{
+    sitAtScriptedMachine();
+    winAndOpenDice(500'001);
+    screen.tap("Button_double");
+    EXPECT_EQ(popUpText(), "游戏币不足, 请选择其他倍率");
+    screen.tap("pop_ensure");
+    screen.tap("Button_all");
+    EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({1})));
+    EXPECT_EQ(figure("Text_Yafen"), 500'001);
+}
+
+TEST_F(ReelTest, AFullScreenLightsEveryCellButOnlyWithAWin)
+{
+    sitAtScriptedMachine();
+    // Mixed weapons, of which no line has three alike.
+    Bytes weapons = Bytes(25).raw(8, {0, 1, 2, 0, 1, 0, 1, 2, 0, 1, 0, 1, 2, 0, 1});
+    for (const auto& [win, lit] : {std::pair{0, 0}, {1'350, 15}}) {
+        screen.tap("Button_Start");
+        sendGame(100, weapons.i64(0, win));
+        screen.tap("Button_Start");
+        screen.advance(0.7);
+        EXPECT_EQ(shown("game1_box"), lit);
+        EXPECT_EQ(shown("PrizeLine"), 0);
+        EXPECT_EQ(shown("common_icon_1"), 0);
+    }
 }
 
 TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)

@@ -182,6 +182,7 @@ void GameLayer::requestStart()
     if (m_session->isLeaving())
         return;
     m_mode = GameMode::Requested;
+    m_paidBet = totalBet();
     sendStart(m_betIndex);
 }
 
@@ -252,7 +253,7 @@ void GameLayer::openBonus()
 {
     m_mode = GameMode::Ready;
     showTip(kGoodLuck);
-    pushSideGame(make<Game3Layer>(totalBet()));
+    pushSideGame(make<Game3Layer>(m_paidBet));
 }
 
 void GameLayer::pushSideGame(const std::shared_ptr<MachineLayer>& game)

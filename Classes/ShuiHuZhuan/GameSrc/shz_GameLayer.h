@@ -67,6 +67,8 @@ private:
     engine::Ref<MachineLayer> m_sideGame;
     BetLevels m_bets;
     size_t m_betIndex = 0;
+    /// What the last spin cost. The bet buttons may change the total bet while it plays.
+    int64_t m_paidBet = 0;
     SpinResult m_result;
     GameMode m_mode = GameMode::Ready;
     bool m_auto = false;
