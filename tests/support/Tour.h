@@ -26,6 +26,7 @@ inline constexpr auto kAllKinds = std::to_array<int>({
     922,
     2015,
     // Duels
+    6, 801, 802,
 
     // Slots
     901,

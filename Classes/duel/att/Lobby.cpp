@@ -1,6 +1,7 @@
 #include "duel/att/Lobby.h"
 
 #include "DataMgrSrc/NetworkMgr.h"
+#include "duel/att/AttGameScene.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace att_game {
@@ -31,6 +32,7 @@ constexpr RoomListTraits kRooms{
 GameRow gameRow()
 {
     GameRow row = roomListRow(802, "RXATT/", AttRoomLayer::createScene);
+    row.table = {.create = AttGameScene::createScene, .change = SceneChange::Fade};
     return row;
 }
 

@@ -4,6 +4,7 @@
 #include "lobby/Preload.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/desks/DistributeLayer.h"
+#include "duel/gswz/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace gswz_game {
@@ -63,6 +64,7 @@ void RoomLayer::loadRes()
 GameRow gameRow()
 {
     GameRow row = roomListRow(801, "RXGswz/", RoomLayer::createScene);
+    row.table = {.create = GameLayer::createScene, .change = SceneChange::Fade};
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/Preload.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/desks/DistributeLayer.h"
+#include "duel/zjh/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace zjh_game {
@@ -67,6 +68,7 @@ void RoomLayer::loadRes()
 GameRow gameRow()
 {
     GameRow row = roomListRow(6, "RXZjh/", RoomLayer::createScene);
+    row.table = {.create = GameLayer::createScene, .change = SceneChange::Fade};
     return row;
 }
 

@@ -1,0 +1,330 @@
+#include "duel/zjh/GameLayer.h"
+
+#include "DataMgrSrc/HallDataMgr.h"
+#include "duel/zjh/Lobby.h"
+#include "engine/Log.h"
+#include "table/GameClockNode.h"
+
+using namespace engine;
+using namespace duel;
+
+namespace zjh_game {
+
+namespace {
+
+constexpr DuelTraits kTable{
+    .session = {.level = "zjh",
+                .leave = table::kQuietLeave,
+                .chairQuery = table::ChairQuery::OtherChairs,
+                .musicAfter = "sound_res/LOAD_BACK.wav",
+                .hornStripY = 430},
+    .layout = "studioUi/gameLayer.json",
+    .seat = {.headOffset = {2, 19}, .ownNameMargin = 38, .keepsUser = true},
+    .card = {.sheet = "card2.png", .back = CardSprite::kLooseBack, .hasLooseFrames = true},
+    .chip = {.picture = "studioUi/game/%dchip.png", .pile = {572, 322}},
+    .dealSeconds = 0.12F,
+    .chat = {.longestInput = 42, .longestLine = 42},
+    .settings = {.background = "setting_res/setbak.png", .folder = "setting_res/", .z = 100},
+};
+
+constexpr float kCardWidth = 89;
+constexpr float kDealInterval = 0.096F;
+constexpr float kCompareMoveSeconds = 0.8F;
+constexpr float kComparePauseSeconds = 2;
+constexpr char kBreakKey[] = "breakLoser";
+constexpr char kResumeKey[] = "resumePlay";
+
+} // namespace
+
+GameLayer::GameLayer() : DuelTable(kTable), m_countdown(add<table::Countdown>([this](int left) { secondSchedule(left); }))
+{
+}
+
+void GameLayer::init()
+{
+    DuelTable::init();
+    for (const Seat& seat : seats())
+        m_cardPlaces[seat.index()] = seat.cardArea().position();
+    uiLayerinit();
+}
+
+void GameLayer::replaceScene()
+{
+    const bool allocates = HallDataMgr::getInstance().room.isAntiCheat();
+    table::goToLobby(allocates ? DistributeLayer::createScene() : DeskLayer::createScene());
+}
+
+void GameLayer::setUserInfo(Node& panel, const UserData& user)
+{
+    showIdentity(panel, user, {185, 248}, 210);
+    const int gender = user.gender == kGenderWoman ? kGenderWoman : kGenderMan;
+    ui::get<Sprite>(panel, "genderImg").setPicture(format("player_gender_%d.png", gender));
+    ui::setText(panel, "idNum", std::to_string(user.userId));
+    const int64_t games = int64_t{user.wins} + user.losses + user.draws;
+    const auto rate = static_cast<int>(games == 0 ? 0 : 100 * int64_t{user.wins} / games);
+    ui::setText(panel, "winContent", format("%d%% %u胜 %u负 %u平", rate, user.wins, user.losses, user.draws));
+}
+
+void GameLayer::onOwnReady(bool entering)
+{
+    if (entering)
+        openScondCountByChairId(ownChair());
+    else
+        closeScondCount();
+}
+
+void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
+{
+    switch (ServerSub{sub}) {
+    case ServerSub::GameStart:
+        return dispatch(*this, &GameLayer::onGameSceneStart, in);
+    case ServerSub::AddScore:
+        return dispatch(*this, &GameLayer::onGameSceneAddScore, in);
+    case ServerSub::GiveUp:
+        return dispatch(*this, &GameLayer::onGameSceneGiveUp, in);
+    case ServerSub::GameEnd:
+        return dispatch(*this, &GameLayer::onGameSceneEnd, in);
+    case ServerSub::CompareCard:
+        return dispatch(*this, &GameLayer::onGameSceneCompareCard, in);
+    case ServerSub::LookCard:
+        return dispatch(*this, &GameLayer::onGameSceneLookCard, in);
+    case ServerSub::PlayerExit:
+        return dispatch(*this, &GameLayer::onGameScenePlayerExit, in);
+    case ServerSub::SendCard:
+        return;
+    }
+}
+
+void GameLayer::onGameScene(uint8_t status, wire::Reader in)
+{
+    if (GameStatus{status} == GameStatus::Free)
+        onGameSceneFree();
+    else if (GameStatus{status} == GameStatus::Playing || GameStatus{status} == GameStatus::Ending)
+        dispatch(*this, &GameLayer::onGameScenePlay, in);
+}
+
+void GameLayer::onGameSceneFree()
+{
+    showStartButton(true);
+    showTotal(0);
+    openScondCountByChairId(ownChair());
+}
+
+void GameLayer::onGameScenePlay(const CMD_S_StatusPlay& status)
+{
+    setUpGame(status.game, status.bets);
+    m_gameRunning = m_stakes[ownChair()] > 0;
+    for (Chair chair = 0; chair < kChairs; ++chair) {
+        setLooked(chair, status.looked[chair]);
+        if (!m_playing[chair])
+            breakCards(chair);
+    }
+    showTotal(totalStakes());
+    passTurn(status.game.current);
+}
+
+void GameLayer::onGameSceneStart(const CMD_S_GameStart& start)
+{
+    playSound("GAME_START");
+    ByChair<int64_t> antes{};
+    for (Chair chair = 0; chair < kChairs; ++chair)
+        antes[chair] = start.playing[chair] ? start.lCellScore : 0;
+    setUpGame(start, antes);
+    m_gameRunning = true;
+    const int chip = randomChip();
+    for (Chair chair = 0; chair < kChairs; ++chair) {
+        setLooked(chair, false);
+        if (m_playing[chair])
+            addChip(seatOf(chair).placeOf("addBg"), chip);
+    }
+    showTotal(totalStakes() * start.currentTimes);
+    passTurn(start.current);
+}
+
+void GameLayer::setUpGame(const CMD_S_GameStart& game, const ByChair<int64_t>& bets)
+{
+    clearTable();
+    cancelComparison();
+    hideControls();
+    m_game = game;
+    m_playing = game.playing;
+    m_stakes = bets;
+    showAddAmounts();
+
+    const auto players = static_cast<int>(std::ranges::count(m_playing, true));
+    int order = 0;
+    for (Chair chair = 0; chair < kChairs; ++chair) {
+        const Seat& seat = seatOf(chair);
+        seat.cardArea().stopAllActions();
+        seat.cardArea().setPosition(m_cardPlaces[seat.index()]);
+        seat.part("bankImg").setVisible(chair == game.banker);
+        if (m_playing[chair] || bets[chair] != 0) {
+            seat.showStake(std::to_string(bets[chair]));
+            dealHand(chair, order++, players);
+        }
+    }
+}
+
+void GameLayer::dealHand(Chair chair, int order, int players)
+{
+    const Vec2 middle = seatOf(chair).cardArea().size().center();
+    for (int index = 0; index < static_cast<int>(kHandSize); ++index) {
+        addCard(chair, {.place = middle + Vec2((index - 1) * kCardWidth / 2, 0),
+                        .delay = kDealInterval * static_cast<float>(order + index * players),
+                        .scale = cardScale(chair)});
+    }
+}
+
+void GameLayer::passTurn(Chair chair)
+{
+    m_game.current = chair;
+    openScondCountByChairId(chair);
+    if (chair == ownChair() && !m_bIsCompare)
+        presentButtomBtn();
+}
+
+void GameLayer::onGameSceneAddScore(const CMD_S_AddScore& stake)
+{
+    m_game.currentTimes = stake.currentTimes;
+    m_stakes[stake.chair] = bounded(m_stakes[stake.chair] + stake.amount);
+    const Seat& seat = seatOf(stake.chair);
+    seat.showStake(std::to_string(m_stakes[stake.chair]));
+    addChip(seat.placeOf("addBg"), randomChip());
+    showTotal(totalStakes());
+    playSound("ADD_SCORE");
+    passTurn(stake.current);
+}
+
+void GameLayer::onGameSceneGiveUp(const CMD_S_GiveUp& giveUp)
+{
+    onGameScenePlayerExit(giveUp);
+    if (giveUp.chair == ownChair())
+        hideControls();
+    playSound("GIVE_UP");
+}
+
+void GameLayer::onGameScenePlayerExit(const CMD_S_PlayerExit& exit)
+{
+    m_playing[exit.chair] = false;
+    setLooked(exit.chair, false);
+    seatOf(exit.chair).part("arrowImg").setVisible(false);
+    breakCards(exit.chair);
+}
+
+void GameLayer::onGameSceneLookCard(const CMD_S_LookCard& look)
+{
+    setLooked(look.chair, true);
+    if (look.chair == ownChair())
+        showFaces(look.chair, look.cards);
+}
+
+void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
+{
+    logInfo(format("CompareCard wCurUser %d", comparison.current));
+    closeScondCount();
+    hideChoiceMarks();
+    playEffect("vs_animate", "vs_01.png", kCompareMoveSeconds);
+    m_playing[comparison.loser] = false;
+    m_game.current = comparison.current;
+
+    constexpr std::array<Vec2, 2> kDuelPlaces{{{368, 320}, {768, 320}}};
+    for (size_t side = 0; side < kDuelPlaces.size(); ++side) {
+        const Chair chair = comparison.chairs[side];
+        moveCards(chair, kDuelPlaces[side] - Vec2(0, chair == ownChair() ? 22 : 0), 1);
+        const Seat& seat = seatOf(chair);
+        seat.cardArea().runAction(
+            act::sequence(act::delay(kCompareMoveSeconds + kComparePauseSeconds),
+                          [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
+    }
+    scheduleOnce(kBreakKey, kCompareMoveSeconds, [this, loser = comparison.loser] { breakCards(loser); });
+    scheduleOnce(kResumeKey, kCompareMoveSeconds + kComparePauseSeconds, [this] {
+        m_bIsCompare = false;
+        passTurn(m_game.current);
+    });
+}
+
+void GameLayer::moveCards(Chair chair, Vec2 to, float scale)
+{
+    const Seat& seat = seatOf(chair);
+    seat.cardArea().runAction(act::moveTo(kCompareMoveSeconds, to));
+    for (CardSprite* card : seat.cards())
+        card->runAction(act::scaleTo(kCompareMoveSeconds, scale));
+}
+
+void GameLayer::cancelComparison()
+{
+    m_bIsCompare = false;
+    unschedule(kBreakKey);
+    unschedule(kResumeKey);
+}
+
+void GameLayer::onGameSceneEnd(const CMD_S_GameEnd& end)
+{
+    m_gameRunning = false;
+    playSound("GAME_END");
+    cancelComparison();
+    hideControls();
+    showStartButton(true);
+
+    const auto& opponents = end.compared[ownChair()];
+    for (Chair chair = 0; chair < kChairs; ++chair) {
+        m_looked[chair] = false;
+        const int64_t score = end.scores[chair];
+        if (score == 0)
+            continue;
+        if (score > 0)
+            m_winner = chair;
+        // The room has sent the new gold already.
+        settleGold(chair, 0);
+        showScore(chair, score);
+        if (chair == ownChair() || std::ranges::count(opponents, chair) > 0) {
+            showFaces(chair, end.cards[chair]);
+            showCardType(chair, end.cards[chair]);
+        }
+    }
+    playResultSound(m_winner == ownChair());
+    flyChipsTo(m_winner);
+    openScondCountByChairId(ownChair());
+}
+
+void GameLayer::setLooked(Chair chair, bool looked)
+{
+    m_looked[chair] = looked;
+    seatOf(chair).part("eye").setVisible(looked);
+}
+
+void GameLayer::breakCards(Chair chair)
+{
+    for (CardSprite* card : seatOf(chair).cards())
+        card->changeDisplay(CardSprite::kBroken);
+}
+
+void GameLayer::showFaces(Chair chair, const Hand& hand)
+{
+    size_t index = 0;
+    for (CardSprite* card : seatOf(chair).cards())
+        card->showFace(hand[index++]);
+}
+
+void GameLayer::showCardType(Chair chair, Hand hand)
+{
+    constexpr Size kLabel{70, 35};
+    CGameLogic::SortCardList(hand);
+    const int cell = static_cast<int>(CGameLogic::GetCardType(hand)) - static_cast<int>(CardType::Pair);
+    if (cell < 0 || !std::ranges::all_of(hand, isSuitCard))
+        return;
+    seatOf(chair).cardArea().addAt<Sprite>({.position = Vec2(80, 55) * cardScale(chair), .z = 2, .name = "handType"},
+                                           "studioUi/game/jinhua_cardtype.png", Rect({cell * kLabel.width, 0}, kLabel));
+}
+
+float GameLayer::cardScale(Chair chair) const
+{
+    return chair == ownChair() ? 1 : 0.6F;
+}
+
+void GameLayer::showTotal(int64_t total)
+{
+    ui::setText(root(), "totalBet", std::to_string(total));
+}
+
+} // namespace zjh_game

@@ -1,0 +1,259 @@
+#include "DataMgrSrc/HallDataMgr.h"
+#include "duel/common/DuelTable.h"
+#include "tests/duel/DuelJourney.h"
+
+namespace {
+
+class FiveSeatTable : public DuelJourney {
+protected:
+    std::vector<int> cardsAt(int seat) const
+    {
+        std::vector<int> shown;
+        for (const auto& child : screen.find("cardLayout" + std::to_string(seat))->children()) {
+            if (const auto* card = dynamic_cast<duel::CardSprite*>(child.get()))
+                shown.push_back(card->shown());
+        }
+        return shown;
+    }
+
+    /// Taps the first of those buttons that is offered until a game is over, three times, and leaves.
+    void playRounds(int kind, const std::vector<const char*>& choices)
+    {
+        sitDown(kind);
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(screen.tap("startBtn"));
+            screen.advance(1);
+            ASSERT_FALSE(screen.isShown("startBtn"));
+            for (int second = 0; second < 300 && !screen.isShown("startBtn"); ++second) {
+                const auto choice = std::ranges::find_if(choices, [&](const char* name) { return isOffered(name); });
+                if (choice != choices.end())
+                    screen.tap(*choice);
+                screen.advance(1);
+            }
+            settle();
+            EXPECT_EQ(HallDataMgr::getInstance().gold, servers.accounts().first().gold);
+        }
+        screen.advance(1);
+        screen.screenshot("rounds-" + std::to_string(kind));
+        screen.pressBack();
+        EXPECT_TRUE(screen.waitUntil([&] { return !screen.top<duel::DuelTable>(); }));
+        EXPECT_FALSE(HallDataMgr::getInstance().inGame);
+    }
+};
+
+class GoldenFlower : public FiveSeatTable {
+protected:
+    static Bytes game(size_t size)
+    {
+        return Bytes(size).array(0, 8, {100, 10, 1, 2000}).u16(32, 0).u16(34, 1).raw(36, {1, 1, 1, 1, 0});
+    }
+    static Bytes stake(int64_t amount, int compares = 0) { return Bytes(10).i64(0, amount).u16(8, compares); }
+    void staked(int chair, int64_t amount, int next)
+    {
+        sendGame(101, Bytes(22).u16(0, next).u16(2, chair).i64(6, amount).i64(14, 2));
+    }
+};
+
+TEST_F(GoldenFlower, RoundsAgainstTheDealer)
+{
+    playRounds(6, {"checkBtn", "followGoldBtn", "addGoldBtn", "addBtn0", "giveUpBtn"});
+}
+
+TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
+{
+    sitAtScriptedTable(6, {});
+    sendGame(100, game(41));
+    screen.advance(2);
+    EXPECT_FALSE(isOffered("followGoldBtn") || isOffered("compareBtn"));
+    screen.tap("addGoldBtn");
+    screen.screenshot("zjh-add");
+    screen.tap("addBtn0");
+    staked(1, 20, 2);
+    staked(2, 20, 1);
+    screen.tap("checkBtn");
+    sendGame(106, Bytes(5).u16(0, 1).raw(2, {0x01, 0x11, 0x25}));
+    EXPECT_EQ(cardsAt(0), (std::vector{0x01, 0x11, 0x25}));
+    screen.advance(0.5);
+    screen.screenshot("zjh-turn");
+    screen.tap("followGoldBtn");
+    staked(1, 40, 1);
+    screen.tap("compareBtn");
+    staked(1, 80, 1);
+    EXPECT_FALSE(screen.isShown("giveUpBtn"));
+    screen.tap("infoBtn2");
+    EXPECT_EQ(sentGame(1), (Requests{stake(20), stake(40), stake(80, 1)}));
+    EXPECT_EQ(sentGame(3), Requests{Bytes(2).u16(0, 3)});
+    EXPECT_EQ(sentGame(4).size(), 1U);
+
+    sendGame(105, Bytes(10).array(0, 2, {1, 1, 3, 3}));
+    screen.advance(1.5);
+    screen.screenshot("zjh-compare");
+    EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
+    sendGame(102, Bytes(2).u16(0, 2));
+    screen.advance(2.5);
+    screen.tap("compareBtn");
+    EXPECT_EQ(sentGame(3).back(), Bytes(2).u16(0, 0));
+
+    Bytes end = Bytes(103).array(8, 8, {-10, 50, -30, -10}).raw(51, {0x01, 0x11, 0x25, 2, 3, 4, 0x12, 0x17, 0x19});
+    sendGame(104, end.array(71, 2, {3, kNone, kNone, kNone}));
+    screen.advance(1);
+    screen.screenshot("zjh-end");
+    EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
+    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+    EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
+    screen.advance(31);
+    EXPECT_TRUE(sentGame(2).empty());
+}
+
+TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
+{
+    sitAtScriptedTable(6, {100, game(86).u8(39, 0).u8(42, 1).array(46, 8, {30, 30, 30, 10})});
+    EXPECT_EQ(screen.textOf("totalBet"), "100");
+    EXPECT_EQ(cardsAt(0), std::vector(3, 0x51));
+    EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
+    expectNoEffect({{100, Bytes(40)},
+                    {100, game(41).u16(34, 5)},
+                    {101, Bytes(22).u16(2, 5)},
+                    {101, Bytes(22).i64(6, INT64_MAX)},
+                    {102, Bytes(2).u16(0, kNone)},
+                    {104, Bytes(102)},
+                    {105, Bytes(10).u16(6, 9)},
+                    {106, Bytes(4)},
+                    {107, Bytes(1)}});
+    screen.tap("compareBtn");
+    EXPECT_EQ(sentGame(1), Requests{stake(40, 1)});
+    EXPECT_TRUE(screen.isShown("arrowImg"));
+    screen.advance(65);
+    EXPECT_EQ(sentGame(2).size(), 1U);
+    EXPECT_FALSE(screen.isShown("arrowImg"));
+}
+
+TEST_F(GoldenFlower, ChatAndPanels)
+{
+    sitAtScriptedTable(6, {});
+    screen.tap("chatBtn");
+    std::string tooLong;
+    for (int i = 0; i < 33; ++i)
+        tooLong += "😀";
+    screen.find<engine::ui::EditBox>("chatInput")->setText(tooLong);
+    screen.tap("sendChatBtn");
+    EXPECT_EQ(popUpText(), "内容长度不符合规范,请输入0～128位字符");
+    HallDataMgr::getInstance().closePopLayer();
+    screen.screenshot("chat");
+    screen.fill("chatInput", "你好");
+    screen.tap("sendChatBtn");
+    EXPECT_EQ(sent(Line::Room, 100, 10), Requests{Bytes(22).u16(0, 6).u32(2, 0xFFFFFF).text(10, 6, "你好")});
+    EXPECT_EQ(screen.textOf("chatBg0"), "你好");
+    screen.tap("chatBtn");
+    screen.tap("browBtn");
+    screen.tap("brow7");
+    EXPECT_EQ(sent(Line::Room, 100, 11), Requests{Bytes(6).u16(0, 7)});
+    screen.tap("chatBtn");
+    screen.tap("recordBtn");
+    EXPECT_TRUE(screen.showsPicture("brow7.png"));
+    screen.screenshot("chat-history");
+    screen.tap("exitBtn");
+
+    screen.tap("setBtn");
+    screen.tap("musicMinus");
+    EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 90);
+    screen.screenshot("settings");
+    screen.tap(engine::Vec2(568, 620));
+    screen.tap("typeBtn");
+    for (const char* tip : {"tip1", "tip2", "tip3", "tip4"})
+        screen.top<duel::DuelTable>()->tips().showTips(tip);
+    screen.advance(1);
+    EXPECT_TRUE(screen.showsText("tip2") && !screen.showsText("tip1"));
+    screen.screenshot("zjh-types");
+    screen.tap("infoBtn1");
+    screen.advance(6);
+    EXPECT_TRUE(screen.isShown("userInfoBg") && !screen.showsText("tip4"));
+    screen.screenshot("zjh-info");
+    screen.tap(engine::Vec2(568, 620));
+    screen.advance(1);
+    EXPECT_FALSE(screen.isShown("userInfoBg"));
+}
+
+class Stud : public FiveSeatTable {
+protected:
+    static Bytes stake(int64_t amount) { return Bytes(8).i64(0, amount); }
+    static Bytes newCards() { return Bytes(18).u16(0, 1).i64(4, 2000).u8(12, 1).raw(13, {0x0A, 0x19, 0x2A, 0x3A}); }
+    void staked(int chair, int64_t total, int64_t amount, int next)
+    {
+        sendGame(101, Bytes(20).u16(0, next).u16(2, chair).i64(4, total).i64(12, amount));
+    }
+};
+
+TEST_F(Stud, RoundsAgainstTheDealer)
+{
+    playRounds(801, {"followGoldBtn"});
+}
+
+TEST_F(Stud, PassFollowSliderShowHandAndResult)
+{
+    sitAtScriptedTable(801, {0, Bytes(124)});
+    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    screen.advance(1);
+    EXPECT_FALSE(isOffered("suoHaBtn"));
+    screen.press(screen.find("cardLayout0")->children().front()->worldBox().origin() + engine::Vec2(10, 60));
+    EXPECT_EQ(cardsAt(0), (std::vector{0x01, 0x11}));
+    screen.release();
+    EXPECT_EQ(cardsAt(0), (std::vector{0x50, 0x11}));
+    screen.tap("followGoldBtn");
+    staked(2, 40, 30, 3);
+    sendGame(102, Bytes(20).u16(0, 3).u16(2, 1).i64(4, 2000).i64(12, 500));
+    screen.advance(0.3);
+    screen.screenshot("stud-turn");
+    screen.tap("followGoldBtn");
+    staked(1, 40, 30, kNone);
+    sendGame(103, newCards());
+    screen.advance(2);
+    screen.tap("addGoldBtn");
+    screen.slide("slideLine", 50);
+    screen.screenshot("stud-slider");
+    screen.tap("addGoldBtn");
+    staked(1, 990, 950, 1);
+    screen.tap("suoHaBtn");
+    EXPECT_EQ(sentGame(2), (Requests{stake(0), stake(30), stake(950), stake(1010)}));
+
+    sendGame(103, newCards().raw(13, {0x0B, 0x29, 0x2B}));
+    sendGame(103, newCards().raw(13, {0x0C, 0x0D, 0x1C}));
+    screen.advance(2);
+    const int64_t gold = HallDataMgr::getInstance().gold;
+    sendGame(104, Bytes(45).raw(0, {0x18, 0x01, 0x3D}).array(5, 8, {-10, 60, -40, -10}));
+    screen.advance(1);
+    screen.screenshot("stud-end");
+    EXPECT_EQ(HallDataMgr::getInstance().gold, gold + 60);
+    EXPECT_EQ(cardsAt(2), std::vector(2, 0x50));
+    EXPECT_EQ(screen.find<engine::Sprite>("cardLayout0/handType")->frame().rect.x, 2 * 159);
+    EXPECT_FALSE(screen.isShown("giveUpBtn"));
+}
+
+TEST_F(Stud, RestoreBadRecordsAndGivingUp)
+{
+    Bytes scene = Bytes(270).array(0, 8, {10, 2000, 2000, 50}).array(72, 8, {50, 30, 10}).u16(113, 1);
+    scene.raw(115, {1, 1, 0, 0, 0, 3, 3, 2}).raw(125, {0, 0x08, 0x09, 0, 0, 0x01, 0x11, 0x21, 0, 0, 0, 0x0D});
+    sitAtScriptedTable(801, {100, scene});
+    EXPECT_EQ(sentGame(3).size(), 1U);
+    EXPECT_EQ(cardsAt(0), (std::vector{0x50, 0x11, 0x21}));
+    EXPECT_EQ(cardsAt(1), std::vector(2, 0x50));
+    expectNoEffect({{100, Bytes(39)},
+                    {101, Bytes(20).u16(2, 5)},
+                    {102, Bytes(19)},
+                    {103, Bytes(17).u8(12, 1)},
+                    {103, Bytes(28).u8(12, 3)},
+                    {104, Bytes(45).i64(5, INT64_MIN)}});
+    screen.tap("giveUpBtn");
+    EXPECT_EQ(sentGame(1), Requests{Bytes()});
+    sendGame(104, Bytes(45).raw(0, {0x18, 0x01}).array(5, 8, {-50, 60, -10}));
+    EXPECT_EQ(screen.find<engine::Sprite>("cardLayout0/handType")->frame().rect.x, 3 * 159);
+    screen.tap("optionBtn");
+    screen.tap("setBtn");
+    EXPECT_TRUE(screen.isShown("mute"));
+    screen.tap(engine::Vec2(900, 620));
+    screen.tap("infoBtn0");
+    screen.advance(1);
+    screen.screenshot("stud-info");
+}
+
+} // namespace
