@@ -15,7 +15,10 @@ protected:
         screen.finishTransition();
     }
     bool press(Key key) { return screen.waitFor(static_cast<int>(key)) && screen.tap(static_cast<int>(key)); }
-    void deal(std::initializer_list<uint8_t> first) { sendGame(100, Bytes(10).raw(0, first).raw(5, {0x23, 0x25, 0x37, 0x29, 0x2C})); }
+    void deal(std::initializer_list<uint8_t> first)
+    {
+        sendGame(100, Bytes(10).raw(0, first).raw(5, {0x23, 0x25, 0x37, 0x29, 0x2C}));
+    }
     void endGame(int64_t score) { sendGame(101, Bytes(157).i64(0, score).u32(125, 10)); }
 };
 
@@ -119,8 +122,13 @@ TEST_F(VideoPoker, RestoredDoubleUpAndBadRecords)
     Bytes scene = Bytes(259).u32(20, 50'000'000).u32(24, 5).raw(47, {0x02, 0x1C}).u16(53, 2);
     sitWith({2, scene.raw(55, std::vector<uint8_t>(13, 0x07)).raw(68, {0x03, 0x05, 0x07, 0x09, 0x0B})});
     EXPECT_TRUE(screen.isShown(1002));
-    expectNoEffect({{100, Bytes(10)}, {101, Bytes(156)}, {101, Bytes(158)}, {102, Bytes(5)}, {103, Bytes(26)},
-                    {103, Bytes(26).u16(24, 7)}, {105, Bytes(12)}});
+    expectNoEffect({{100, Bytes(10)},
+                    {101, Bytes(156)},
+                    {101, Bytes(158)},
+                    {102, Bytes(5)},
+                    {103, Bytes(26)},
+                    {103, Bytes(26).u16(24, 7)},
+                    {105, Bytes(12)}});
     press(Key::Small);
     sendGame(103, Bytes(26).raw(6, {1, 0, 0}).u16(24, 3));
     screen.advance(15);

@@ -26,7 +26,9 @@ inline constexpr auto kAllKinds = std::to_array<int>({
     922,
     2015,
     // Duels
-    6, 801, 802,
+    6,
+    801,
+    802,
 
     // Slots
     901,

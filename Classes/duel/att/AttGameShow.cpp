@@ -119,7 +119,8 @@ void AttGameShow::showGameEnd(int64_t value)
     cover.setSize(m_root.size());
     cover.setPressedZoom(false);
     cover.onClick([&cover] { cover.removeFromParent(); });
-    Node& frame = cover.addAt<Sprite>({.position = middle}, value > 0 ? "attRes/WIN_FRAME.png" : "attRes/LOSE_FRAME.png");
+    Node& frame =
+        cover.addAt<Sprite>({.position = middle}, value > 0 ? "attRes/WIN_FRAME.png" : "attRes/LOSE_FRAME.png");
     frame.addAt<Label>({.position = {288.68, 123.5}}, std::to_string(value), 40, kPayColor);
     frame.setScale(0.3F);
     frame.runAction(act::scaleTo(0.2F, 1));
@@ -165,7 +166,8 @@ void AttGameShow::showRetainCard(const HeldFlags& held)
 HeldFlags AttGameShow::heldCards() const
 {
     HeldFlags held{};
-    std::ranges::transform(m_hand, held.begin(), [](const auto& card) { return card->getCardType() == cardType::Held; });
+    std::ranges::transform(m_hand, held.begin(),
+                           [](const auto& card) { return card->getCardType() == cardType::Held; });
     return held;
 }
 

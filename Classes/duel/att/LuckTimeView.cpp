@@ -163,7 +163,8 @@ void LuckTimeView::animationWithGirl(bool run)
     const auto rest = [this] { m_girl.setPicture(format(kGirlFrames, 1)); };
     rest();
     if (run)
-        m_girl.runAction(act::sequence(act::repeat(act::animate(numberedAnimation(kGirlFrames, 1, 10, 0.1F)), 3), rest));
+        m_girl.runAction(
+            act::sequence(act::repeat(act::animate(numberedAnimation(kGirlFrames, 1, 10, 0.1F)), 3), rest));
 }
 
 } // namespace att_game

@@ -29,11 +29,12 @@ std::optional<CMD_S_AttStatusFree> CMD_S_AttStatusFree::decode(wire::Reader in)
 std::optional<CMD_S_AttStatusPlay> CMD_S_AttStatusPlay::decode(wire::Reader in)
 {
     in.requireSize(236);
-    return in.accept(CMD_S_AttStatusPlay{.machine = readMachine(in, 0, 20, 50),
-                                         .bet = in.ranged<uint32_t>(24, 0, kMaxBet),
-                                         .held = in.array<kHandSize>(29, 1, [&](size_t at) { return in.flag(at); }),
-                                         .autoRun = in.flag(34),
-                                         .cards = {in.cards<kHandSize>(in.flag(28) ? 45 : 35), in.cards<kHandSize>(40)}});
+    return in.accept(
+        CMD_S_AttStatusPlay{.machine = readMachine(in, 0, 20, 50),
+                            .bet = in.ranged<uint32_t>(24, 0, kMaxBet),
+                            .held = in.array<kHandSize>(29, 1, [&](size_t at) { return in.flag(at); }),
+                            .autoRun = in.flag(34),
+                            .cards = {in.cards<kHandSize>(in.flag(28) ? 45 : 35), in.cards<kHandSize>(40)}});
 }
 
 std::optional<CMD_S_AttStatusLuckTime> CMD_S_AttStatusLuckTime::decode(wire::Reader in)

@@ -187,13 +187,14 @@ CardSprite& DuelTable::addCard(Chair chair, const Deal& deal)
     const Vec2 deck = seat.cardArea().convertFromWorld(kDesignSize.center());
     auto& card = seat.cardArea().addAt<CardSprite>({.position = deck, .tag = tag}, m_traits.card, deal.card);
     const float seconds = m_traits.dealSeconds;
-    card.runAction(act::sequence(act::delay(deal.delay), [] { playSound("SEND_CARD"); },
-                                 act::spawn(act::moveTo(seconds, deal.place), act::scaleTo(seconds, deal.scale)),
-                                 [this, &card, chair, turnsUp = deal.turnsUp] {
-                                     // The player may have given up while the card was under way.
-                                     if (turnsUp && m_playing[chair])
-                                         card.turnUp();
-                                 }));
+    card.runAction(act::sequence(
+        act::delay(deal.delay), [] { playSound("SEND_CARD"); },
+        act::spawn(act::moveTo(seconds, deal.place), act::scaleTo(seconds, deal.scale)),
+        [this, &card, chair, turnsUp = deal.turnsUp] {
+            // The player may have given up while the card was under way.
+            if (turnsUp && m_playing[chair])
+                card.turnUp();
+        }));
     return card;
 }
 

@@ -151,10 +151,11 @@ SettingLayer::SettingLayer(const SettingStyle& style)
     const auto addVolume = [&](SoundControls::Channel channel, const std::string& name, float labelY) {
         const float y = labelY - 48;
         panel.addAt<Sprite>({.position = {170, labelY}}, file("txt_" + name));
-        sound.bindSlider(channel, panel.addAt<ui::Slider>({.position = {box.width / 2, y}, .name = name},
-                                                          file("slider_bg"), file("slider_thumb"),
-                                                          file("slider_progress")));
-        sound.bindSteps(channel, panel.addAt<ui::Button>({.position = {47, y}, .name = name + "Minus"}, file("bt_minus")),
+        sound.bindSlider(channel,
+                         panel.addAt<ui::Slider>({.position = {box.width / 2, y}, .name = name}, file("slider_bg"),
+                                                 file("slider_thumb"), file("slider_progress")));
+        sound.bindSteps(channel,
+                        panel.addAt<ui::Button>({.position = {47, y}, .name = name + "Minus"}, file("bt_minus")),
                         panel.addAt<ui::Button>({.position = {625, y}, .name = name + "Plus"}, file("bt_plus")));
     };
     addVolume(SoundControls::Channel::Music, "music", box.height - 63);

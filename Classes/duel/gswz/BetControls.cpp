@@ -64,7 +64,8 @@ void BetControls::presentButtomBtn(const Turn& turn)
     m_bottom.setVisible(true);
     hideButtomAddBtn();
     button("followGoldBtn")
-        .setPictures(turn.lastStake == 0 ? "studioUi/gameMain/game_bt_noAdd.png" : "studioUi/gameMain/game_bt_follow.png");
+        .setPictures(turn.lastStake == 0 ? "studioUi/gameMain/game_bt_noAdd.png"
+                                         : "studioUi/gameMain/game_bt_follow.png");
     offer(button("addGoldBtn"), turn.limits.turnMax - turn.limits.turnMin > turn.limits.cellScore);
     offer(button("followGoldBtn"), true);
     offer(button("suoHaBtn"), turn.cardsDealt > 2);

@@ -341,8 +341,8 @@ void GameLayer::showHand(Chair chair, Card hiddenCard)
     CGameLogic::SortCardList(hand);
     const int cell = static_cast<int>(CGameLogic::GetCardGenre(hand)) - 1;
     const Vec2 place(static_cast<float>(cardsDealt() / 2 + 2) * kCardStep, 49.5F);
-    seat.cardArea().addAt<Sprite>({.position = place, .z = 2, .name = "handType"}, "studioUi/gameMain/SH_card_type-hd.png",
-                                  Rect({cell * kLabel.width, 0}, kLabel));
+    seat.cardArea().addAt<Sprite>({.position = place, .z = 2, .name = "handType"},
+                                  "studioUi/gameMain/SH_card_type-hd.png", Rect({cell * kLabel.width, 0}, kLabel));
 }
 
 void GameLayer::showLimits()

@@ -6,7 +6,17 @@ namespace gswz_game {
 
 constexpr size_t kHandSize = 5;
 
-enum class Genre { HighCard = 1, OnePair, TwoPairs, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush };
+enum class Genre {
+    HighCard = 1,
+    OnePair,
+    TwoPairs,
+    ThreeOfAKind,
+    Straight,
+    Flush,
+    FullHouse,
+    FourOfAKind,
+    StraightFlush
+};
 
 using tagAnalyseResult = duel::Groups;
 

@@ -1,10 +1,10 @@
 #include "duel/gswz/Lobby.h"
 
 #include "DataMgrSrc/HallDataMgr.h"
+#include "duel/gswz/GameLayer.h"
 #include "lobby/Preload.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/desks/DistributeLayer.h"
-#include "duel/gswz/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace gswz_game {

@@ -47,7 +47,8 @@ std::optional<CMD_S_GiveUp> CMD_S_GiveUp::decode(wire::Reader in)
 std::optional<CMD_S_SendCard> CMD_S_SendCard::decode(wire::Reader in)
 {
     const auto round = [&](size_t at) { return in.array<Card, kChairs>(at); };
-    return in.accept(CMD_S_SendCard{in.chairOrNone(0, kChairs), readLimit(in, 4), in.list(13, in.u8(12), kChairs, round)});
+    return in.accept(
+        CMD_S_SendCard{in.chairOrNone(0, kChairs), readLimit(in, 4), in.list(13, in.u8(12), kChairs, round)});
 }
 
 std::optional<CMD_S_GameEnd> CMD_S_GameEnd::decode(wire::Reader in)

@@ -36,7 +36,8 @@ constexpr char kResumeKey[] = "resumePlay";
 
 } // namespace
 
-GameLayer::GameLayer() : DuelTable(kTable), m_countdown(add<table::Countdown>([this](int left) { secondSchedule(left); }))
+GameLayer::GameLayer()
+    : DuelTable(kTable), m_countdown(add<table::Countdown>([this](int left) { secondSchedule(left); }))
 {
 }
 
@@ -232,9 +233,9 @@ void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
         const Chair chair = comparison.chairs[side];
         moveCards(chair, kDuelPlaces[side] - Vec2(0, chair == ownChair() ? 22 : 0), 1);
         const Seat& seat = seatOf(chair);
-        seat.cardArea().runAction(
-            act::sequence(act::delay(kCompareMoveSeconds + kComparePauseSeconds),
-                          [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
+        seat.cardArea().runAction(act::sequence(
+            act::delay(kCompareMoveSeconds + kComparePauseSeconds),
+            [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
     }
     scheduleOnce(kBreakKey, kCompareMoveSeconds, [this, loser = comparison.loser] { breakCards(loser); });
     scheduleOnce(kResumeKey, kCompareMoveSeconds + kComparePauseSeconds, [this] {

@@ -1,11 +1,11 @@
 #include "duel/zjh/Lobby.h"
 
 #include "DataMgrSrc/HallDataMgr.h"
+#include "duel/zjh/GameLayer.h"
 #include "engine/Caches.h"
 #include "lobby/Preload.h"
 #include "lobby/desks/DeskLayer.h"
 #include "lobby/desks/DistributeLayer.h"
-#include "duel/zjh/GameLayer.h"
 #include "lobby/rooms/RoomLayer.h"
 
 namespace zjh_game {

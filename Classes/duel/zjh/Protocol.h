@@ -8,7 +8,16 @@ namespace zjh_game {
 using duel::ByChair;
 using duel::kChairs;
 
-enum class ServerSub : uint16_t { GameStart = 100, AddScore, GiveUp, SendCard, GameEnd, CompareCard, LookCard, PlayerExit };
+enum class ServerSub : uint16_t {
+    GameStart = 100,
+    AddScore,
+    GiveUp,
+    SendCard,
+    GameEnd,
+    CompareCard,
+    LookCard,
+    PlayerExit
+};
 enum class ClientSub : uint16_t { AddScore = 1, GiveUp, CompareCard, LookCard };
 enum class GameStatus : uint8_t { Free = 0, Playing = 100, Ending = 101 };
 

@@ -174,7 +174,7 @@ private:
                 throw BadValue("the frame '" + picture.name + "' is made twice");
             if (m_sheet)
                 m_sheet->pictures.push_back(std::move(picture));
-            else if (picture.name.ends_with(".png") || picture.name.ends_with(".jpg"))
+            else if (picture.name.ends_with(".png") || picture.name.ends_with(".PNG") || picture.name.ends_with(".jpg"))
                 add({Output::Kind::Picture, line.where, member.name, {std::move(picture)}});
             else
                 throw BadValue("'" + picture.name + "' ends in neither .png nor .jpg");

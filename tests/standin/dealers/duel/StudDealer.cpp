@@ -72,7 +72,9 @@ private:
     /// The chair with the best cards, leaving out the first `hidden` of each.
     int best(int hidden) const
     {
-        const auto strength = [&](int chair) { return strengthOf({m_cards[chair].begin() + hidden, m_cards[chair].end()}); };
+        const auto strength = [&](int chair) {
+            return strengthOf({m_cards[chair].begin() + hidden, m_cards[chair].end()});
+        };
         int found = nextAfter(0);
         for (int chair = 0; chair < kChairs; ++chair) {
             if (m_playing[chair] && strength(chair) > strength(found))

@@ -11,7 +11,8 @@ size_t columnOf(std::vector<uint8_t> cards)
     const auto jokers = static_cast<int>(std::erase_if(cards, [](uint8_t card) { return card >= 0x4E; }));
     const auto groups = pokerGroups(cards);
     const int alike = groups.front().first + jokers;
-    const bool secondPair = std::ranges::any_of(groups, [&](auto group) { return group.first == 2 && group != groups[0]; });
+    const bool secondPair =
+        std::ranges::any_of(groups, [&](auto group) { return group.first == 2 && group != groups[0]; });
     const int low = groups.back().second;
     const bool straight = groups.front().first == 1 && groups.front().second - low < 5 && low > 2;
     if (alike == 5)
@@ -38,7 +39,12 @@ public:
     {
         if (!table().playing())
             return {0, Bytes(210).array(0, 4, kBonus).u32(16, goldPerCredit()).array(24, 8, m_record)};
-        return {1, Bytes(236).array(0, 4, kBonus).u32(20, goldPerCredit()).u32(24, m_bet).raw(35, m_cards).array(50, 8, m_record)};
+        return {1, Bytes(236)
+                       .array(0, 4, kBonus)
+                       .u32(20, goldPerCredit())
+                       .u32(24, m_bet)
+                       .raw(35, m_cards)
+                       .array(50, 8, m_record)};
     }
 
     void onGameMessage(Player& player, uint16_t sub, const Bytes& body) override
