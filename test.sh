@@ -18,8 +18,9 @@ case ${1:-} in
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize "${@:2}"
     ;;
 --threads)
-    build threads core_tests
+    build threads core_tests fishing_tests
     run_tests build-threads -L core "${@:2}"
+    run_tests build-threads -L fishing -R Thread "${@:2}"
     ;;
 *)
     build default

@@ -18,9 +18,8 @@ public:
         for (int pass = 0; pass < kPasses; ++pass) {
             for (const int kind : support::kAllKinds) {
                 visit(kind, kSecondsPerGame);
-                if (const auto census = takeCensus(); census != plaza)
-                    throw std::runtime_error("game " + std::to_string(kind) + " left " +
-                                             testing::PrintToString(census) + " of " + testing::PrintToString(plaza));
+                if (const auto left = leftOverSince(plaza); !left.empty())
+                    throw std::runtime_error("game " + std::to_string(kind) + " left " + testing::PrintToString(left));
             }
             memory.push_back(static_cast<double>(memoryInUse()));
         }

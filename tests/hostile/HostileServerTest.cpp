@@ -3,6 +3,7 @@
 
 #include "DataMgrSrc/NetworkMgr.h"
 #include "engine/Director.h"
+#include "hall/Regist.h"
 #include "tests/hostile/Saboteur.h"
 #include "tests/support/Tour.h"
 
@@ -181,6 +182,20 @@ TEST_F(Hostile, LoginSurvivesAndCanBeLeft)
     stop();
     attack(
         kLoginServer, [this] { start(); }, [this] { return isOnLogin(); });
+    expectWayOut();
+}
+
+TEST_F(Hostile, RegistrationSurvivesAndCanBeLeft)
+{
+    logIn();
+    servers.ignore(Line::Login, 100, 2);
+    stop();
+    const auto arrive = [this] {
+        start();
+        engine::director().replaceScene(hall::Regist::createScene());
+        screen.finishTransition();
+    };
+    attack(kLoginServer, arrive, [this] { return screen.top<hall::Regist>() != nullptr; });
     expectWayOut();
 }
 

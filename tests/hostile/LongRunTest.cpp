@@ -13,7 +13,7 @@ TEST_F(LongRun, EveryGameLeavesNothingBehind)
     for (int pass = 0; pass < 2; ++pass) {
         for (const int kind : support::kAllKinds) {
             visit(kind, 8);
-            EXPECT_EQ(takeCensus(), plaza) << "after game " << kind;
+            EXPECT_THAT(leftOverSince(plaza), testing::IsEmpty()) << "after game " << kind;
         }
     }
 }

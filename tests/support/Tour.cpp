@@ -147,6 +147,7 @@ void Tour::visit(int kind, double seconds)
     play(seconds);
     if (!findWayOut() || !isOnPlaza() || !reachPlaza())
         throw std::runtime_error("no way from game " + std::to_string(kind) + " to the plaza:\n" + screen.dump());
+    screen.advance(3);
     logs.clear();
     servers.clearReceived();
     servers.takeSent();
@@ -154,7 +155,7 @@ void Tour::visit(int kind, double seconds)
 
 Census Tour::takeCensus()
 {
-    screen.advance(3);
+    screen.pump();
     engine::textures().removeUnused();
     return {{"nodes", Node::liveCount()},
             {"actions and timers", engine::scheduler().taskCount()},
@@ -166,6 +167,21 @@ Census Tour::takeCensus()
             {"animations", engine::animations().size()},
             {"threads", entriesOf("/proc/self/task")},
             {"file descriptors", entriesOf("/proc/self/fd")}};
+}
+
+Census Tour::leftOverSince(const Census& earlier)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        Census excess;
+        for (const auto& [what, count] : takeCensus()) {
+            if (count > earlier.at(what))
+                excess[what] = count - earlier.at(what);
+        }
+        if (excess.empty() || std::chrono::steady_clock::now() > deadline)
+            return excess;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 size_t Tour::memoryInUse()

@@ -60,6 +60,8 @@ protected:
     /// From the plaza through a game and back. Throws when that cannot be done.
     void visit(int kind, double seconds);
     Census takeCensus();
+    /// What the process holds beyond the earlier census, once the threads that are ending have had time to.
+    Census leftOverSince(const Census& earlier);
     /// The heap in use, in bytes.
     static size_t memoryInUse();
 
