@@ -132,7 +132,11 @@ TEST_P(HostileGame, CanBePlayedAgainAfterAbsencesAndACutConnection)
     ASSERT_TRUE(isInGame());
     stayInBackground(60);
     screen.advance(1);
-    EXPECT_TRUE(isInGame());
+    // The fishing table sends away whoever has not fired for a minute.
+    const bool fishes = std::ranges::count(std::array{2010, 922, 2015}, GetParam()) > 0;
+    ASSERT_EQ(isInGame(), !fishes);
+    if (fishes)
+        sitDown(GetParam());
 
     for (const int seconds : {100, 150}) {
         stayInBackground(seconds);
