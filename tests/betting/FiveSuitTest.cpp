@@ -105,6 +105,8 @@ TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
     sitAtScriptedTable(kKind, {100, scene(83)});
     EXPECT_FALSE(isEnabled("Button_add_0"));
     EXPECT_EQ(firstValue(), "1");
+    for (int area = 0; const char* wins : {"20", "20", "20", "20", "03"})
+        EXPECT_EQ(screen.textOf("AtlasLabel_color_count_" + std::to_string(area++)), wins);
     screen.screenshot("suits_road");
     send(Line::Room, 100, 101, scene(84));
     EXPECT_EQ(firstValue(), "8");

@@ -111,16 +111,22 @@ BetAreas::BetAreas(const std::function<void(size_t)>& onTap)
         texts.own = &addText(*texts.badge, {texts.badge->size().center()}, "", kAmountStyle);
     }
     updateAreaScore({});
+    updateAreaSelfScore({});
 }
 
-void BetAreas::updateAreaScore(const Round& round)
+void BetAreas::updateAreaScore(const Stakes& totals)
 {
     for (size_t area = 0; area < kAreas; ++area) {
-        const Texts& texts = m_texts[area];
-        texts.total->setVisible(round.totals[area] > 0);
-        texts.total->setText(getScoreString(round.totals[area]));
-        texts.badge->setVisible(round.own[area] > 0);
-        texts.own->setText(getScoreString(round.own[area]));
+        m_texts[area].total->setVisible(totals[area] > 0);
+        m_texts[area].total->setText(getScoreString(totals[area]));
+    }
+}
+
+void BetAreas::updateAreaSelfScore(const Stakes& own)
+{
+    for (size_t area = 0; area < kAreas; ++area) {
+        m_texts[area].badge->setVisible(own[area] > 0);
+        m_texts[area].own->setText(getScoreString(own[area]));
     }
 }
 

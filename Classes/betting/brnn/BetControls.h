@@ -35,7 +35,8 @@ class BetAreas : public engine::Node {
 public:
     explicit BetAreas(const std::function<void(size_t area)>& onTap);
 
-    void updateAreaScore(const Round& round);
+    void updateAreaScore(const Stakes& totals);
+    void updateAreaSelfScore(const Stakes& own);
 
 private:
     struct Texts {

@@ -97,27 +97,38 @@ void GameLayer::OnUserEnter(const UserPtr& user)
 
 void GameLayer::onGameScene(uint8_t status, wire::Reader in)
 {
-    if (const auto scene = SceneRecord::decode(status, in))
-        restore(*scene);
+    if (const auto scene = SceneRecord::decode(status, in)) {
+        restoreTerms(scene->terms);
+        if (scene->round.phase == Phase::Free)
+            onGameSceneFree(scene->timeLeft);
+        else
+            onGameScenePlaying(*scene);
+    }
     m_frame->showBanker(m_state.terms);
 }
 
-void GameLayer::restore(const SceneRecord& scene)
+void GameLayer::restoreTerms(const TableTerms& terms)
 {
     m_chips->deselect();
     clearTable();
-    m_state.terms = scene.terms;
-    if (scene.terms.banker == ownChair())
+    m_state.terms = terms;
+    if (terms.banker == ownChair())
         setRole(BankerRole::Banker);
     else if (m_state.role == BankerRole::Banker)
         setRole(BankerRole::None);
+}
 
+void GameLayer::onGameSceneFree(int timeLeft)
+{
+    m_frame->showCountDown(Phase::Free, timeLeft);
+    offerChips();
+}
+
+void GameLayer::onGameScenePlaying(const SceneRecord& scene)
+{
     const Phase phase = scene.round.phase;
-    if (phase == Phase::Free || (phase == Phase::Result && !scene.round.own.any())) {
-        m_frame->showCountDown(Phase::Free, scene.timeLeft + (phase == Phase::Result ? kRestSeconds : 0));
-        offerChips();
-        return;
-    }
+    if (phase == Phase::Result && !scene.round.own.any())
+        return onGameSceneFree(scene.timeLeft + kRestSeconds);
     m_state.round = scene.round;
     showBets();
     updateBankPanel();
@@ -389,7 +400,8 @@ void GameLayer::setOwnScore(int64_t score)
 
 void GameLayer::showBets()
 {
-    m_areas->updateAreaScore(m_state.round);
+    m_areas->updateAreaScore(m_state.round.totals);
+    m_areas->updateAreaSelfScore(m_state.round.own);
     m_frame->updateselfscore(m_state.ownScore);
 }
 

@@ -31,7 +31,9 @@ private:
     void OnUserEnter(const UserPtr& user) override;
     void OnUserScore(const UserPtr& user) override { setOwnScore(user->gold); }
 
-    void restore(const SceneRecord& scene);
+    void restoreTerms(const TableTerms& terms);
+    void onGameSceneFree(int timeLeft);
+    void onGameScenePlaying(const SceneRecord& scene);
     void onGameMessageFree(const CMD_S_GameFree& free);
     void onGameMessageStart(const CMD_S_GameStart& start);
     void onGameMessagePlaceJetton(const CMD_S_PlaceJetton& bet);

@@ -42,6 +42,17 @@ int64_t ownGold()
     return HallDataMgr::getInstance().gold;
 }
 
+/// The scene records carry the road without its counts.
+SuitCounts countSuits(const RoadBill& road)
+{
+    SuitCounts counts{};
+    for (const Card card : road) {
+        if (card != kNoCard)
+            ++counts[cardColor(card)];
+    }
+    return counts;
+}
+
 } // namespace
 
 std::shared_ptr<Scene> GameLayer::createScene()
@@ -125,6 +136,7 @@ void GameLayer::onGameScene(uint8_t status, wire::Reader in)
     if (scene->isFree)
         m_phase = Phase::Free;
     m_road = scene->road;
+    m_suitCounts = countSuits(m_road);
     m_gameCount = scene->gameCount;
     m_view->ShowGameTime(m_phase, scene->timeLeft);
     m_view->ShowCurrentChip(m_bets.chip());

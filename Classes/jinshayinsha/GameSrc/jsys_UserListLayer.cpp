@@ -169,14 +169,18 @@ void UserListLayer::SendBetData(size_t area, int64_t amount) const
 
 void UserListLayer::onPlaceJetton(const CMD_S_PlayBet& bet)
 {
-    const bool own = isOwnChair(bet.chair);
+    OnPlayBet(bet.area, bet.amount, isOwnChair(bet.chair));
+}
+
+void UserListLayer::OnPlayBet(size_t area, int64_t amount, bool own)
+{
     if (own) {
-        m_own.add(bet.area, bet.amount);
+        m_own.add(area, amount);
         DisplayBet();
     }
-    m_totals.add(bet.area, bet.amount);
+    m_totals.add(area, amount);
     DisplayAllBet();
-    OnAnimationPlayBet(bet.area, own);
+    OnAnimationPlayBet(area, own);
 }
 
 void UserListLayer::OnBetClear(const CMD_S_BetClear& clear)

@@ -41,6 +41,7 @@ private:
     void ChangeSore();
     void repeatLastBets() const;
     void SendBetData(size_t area, int64_t amount) const;
+    void OnPlayBet(size_t area, int64_t amount, bool own);
     void OnAnimationPlayBet(size_t area, bool own);
     void DisplayBet();
     void DisplayAllBet() const;
