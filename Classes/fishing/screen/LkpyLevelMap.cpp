@@ -57,7 +57,7 @@ void LkpyLevelMap::init()
 {
     // The loudspeaker's strips go into the session's parent, which must lie above the fish.
     auto& overlay = addAt({.z = kZBar});
-    m_session = &overlay.add<table::TableSession>(static_cast<TableListener&>(*this), traitsOf(m_table.stage.title));
+    m_session = &overlay.add<table::TableSession>(*this, traitsOf(m_table.stage.title));
     overlay.addChild(m_bar);
     m_table.cannons.ShowHereInfo(m_table.stage.ownChair);
     listenToTouches();

@@ -8,7 +8,7 @@ namespace lkpy_game {
 
 /// The fishing table of all three titles. It ticks the table's objects, turns touches and buttons into the gunner's
 /// actions, and sees the players come and go.
-class LkpyLevelMap : public LevelMap, private table::TableListener, private FishListener {
+class LkpyLevelMap : public LevelMap, public table::TableListener, private FishListener {
 public:
     static std::shared_ptr<engine::Scene> createScene();
 

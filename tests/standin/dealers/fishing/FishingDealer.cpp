@@ -92,13 +92,13 @@ private:
 
     void tick()
     {
-        if (table().now() >= m_calmUntil && ++m_ticks % 2 == 0)
+        if (table().now() >= m_calmUntil)
             releaseFish();
         for (Player* player : table().players()) {
             if (player->robot && table().now() >= m_waveUntil && random().chance(60))
                 shootAsRobot(player->chair);
         }
-        table().after(0.45, [this] { tick(); });
+        table().after(0.55, [this] { tick(); });
     }
 
     int pickKind()
@@ -239,7 +239,6 @@ private:
     int m_lastBullet = 0;
     int m_grownMultiple = multipleOf(kGrowingFish);
     int m_formations = 0;
-    int m_ticks = 0;
     double m_waveUntil = 0;
     double m_calmUntil = 0;
     bool m_started = false;
