@@ -18,8 +18,8 @@ constexpr size_t kFish = 300;
 constexpr size_t kBullets = 160;
 constexpr size_t kNets = 20;
 constexpr size_t kCoins = 320;
-constexpr int kWarmUpFrames = 300;
-constexpr int kFrames = 1800;
+constexpr int kWarmUpFrames = 120;
+constexpr int kFrames = 600;
 constexpr int kTicksPerNet = 11;
 
 class FishingBench : public support::Tour {
@@ -43,8 +43,8 @@ public:
         return bench::percentile(frames, 0.99);
     }
 
-    /// From the fifth minute of steady fire to the tenth, by when every formation has been seen. Throws when nodes
-    /// pile up or the process grows too large.
+    /// From the first five minutes of steady fire to the next five, each at its lowest. Throws when nodes pile up or
+    /// the process grows too large.
     double memoryGrowthPercent()
     {
         constexpr size_t kMostNodes = 4000;

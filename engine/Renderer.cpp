@@ -51,6 +51,17 @@ SDL_Rect wholePixels(const Rect& rect)
     return {round(rect.x), round(rect.y), round(rect.maxX()) - round(rect.x), round(rect.maxY()) - round(rect.y)};
 }
 
+/// Without a display, presenting does not make the driver draw, and the frames that it queues up fill the memory.
+/// Reading a pixel back does.
+void finishUnseenFrame(SDL_Renderer& device)
+{
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen")
+        return;
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color pixel;
+    SDL_RenderReadPixels(&device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
 /// Adds the time that it lives to a total.
 class Stopwatch {
 public:
@@ -334,6 +345,7 @@ void Renderer::present(const std::function<void()>& content)
     m_state->pixelRatio = frame.height / runtimeOptions().frameSize.height;
     m_state->drawPicture(nullptr, {width, height}, frame, kBlack, content);
     const Stopwatch stopwatch(m_state->deviceSeconds);
+    finishUnseenFrame(*m_state->device);
     SDL_RenderPresent(m_state->device.get());
 }
 
