@@ -327,14 +327,11 @@ TEST_F(FishingTable, BadRecordsChangeNothing)
     screen.advance(8);
     const std::string before = support::snapshotScene();
 
-    const std::vector<std::pair<int, Bytes>> sound{{100, server::config(kFirstTitle, 500, 900)},
-                                                   {101, server::fish(2, 0, {{9, 9}, {900, 9}})},
-                                                   {102, Bytes(18).u16(0, kChair).i64(2, 5)},
-                                                   {103, server::fire({})},
-                                                   {104, server::caught(kChair, 1, 20, 5)},
-                                                   {108, server::swept(kChair, 1, 5, {})},
-                                                   {109, Bytes(10).i32(2, 1).i32(6, 99)},
-                                                   {110, server::switchScene(0, 1)}};
+    const std::vector<std::pair<int, Bytes>> sound{
+        {100, server::config(kFirstTitle, 500, 900)}, {101, server::fish(2, 0, {{9, 9}, {900, 9}})},
+        {102, Bytes(18).u16(0, kChair).i64(2, 5)},    {103, server::fire({})},
+        {104, server::caught(kChair, 1, 20, 5)},      {108, server::swept(kChair, 1, 5, {})},
+        {109, Bytes(10).i32(2, 1).i32(6, 99)},        {110, server::switchScene(0, 1)}};
     for (const auto& [sub, record] : sound) {
         sendGame(sub, record.slice(0, record.size() - 1));
         sendGame(sub, Bytes(record).append(Bytes(1)));
