@@ -1,4 +1,6 @@
 #include "core/GameEvents.h"
+#include "engine/Director.h"
+#include "engine/ui/Ui.h"
 #include "slots/lhdb/Panels.h"
 #include "slots/lhdb/Sprites.h"
 #include "tests/slots/SlotJourney.h"
@@ -75,7 +77,10 @@ TEST_F(GemTest, StakesAndChainedExplosions)
     for (int i = 0; i < 4; ++i)
         screen.tap("more_lines");
     screen.slide("slider", 52);
+    const auto& slider = engine::ui::get<engine::ui::Slider>(*engine::director().topScene(), "slider");
+    EXPECT_EQ(slider.percent(), 52) << "the thumb stays under the finger";
     screen.tap("lower_value");
+    EXPECT_EQ(slider.percent(), 45);
     EXPECT_EQ(sentGame(102).back(), Bytes(4).i32(0, 5));
     EXPECT_EQ(sentGame(103).back(), Bytes(4).i32(0, 90));
 

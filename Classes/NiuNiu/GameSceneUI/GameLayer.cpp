@@ -66,7 +66,10 @@ GameLayer::GameLayer(UIMessageInterface& scene)
     for (size_t i = 0; i < kPlaces.size(); ++i)
         m_seats.push_back(makeSeat(i));
     ownHand().setSelectCardsListen(this);
-    initButtons();
+    initTopMenu();
+    initPreGameLayout();
+    initStartGameLayout();
+    initOnGameLayout();
     reSet();
 }
 
@@ -93,18 +96,29 @@ GameLayer::Seat GameLayer::makeSeat(size_t index)
     return made;
 }
 
-void GameLayer::initButtons()
+void GameLayer::initTopMenu()
 {
     table::onButton(m_root, "chat_btn", [this] { showChatPanel(); });
     table::onButton(m_root, "set_btn", [this] { showSettings(); });
-    table::onButton(m_root, "suggest_btn", [this] { onSuggest(); });
-    table::onButton(m_root, "ready_btn", [this] { onReady(); });
-    table::onButton(m_root, "chtable_btn", [this] { onChangeTable(); });
     ui::onClick(m_root, "back_btn", [this] { ReturnEventWithShare(); });
-    ui::onClick(m_root, "showcard_btn", [this] { outCard(true); });
+}
+
+void GameLayer::initStartGameLayout()
+{
     ui::onClick(m_root, "callbanker_btn", [] { bull::callBanker(true); });
     ui::onClick(m_root, "nocall_btn", [] { bull::callBanker(false); });
+}
 
+void GameLayer::initOnGameLayout()
+{
+    table::onButton(m_root, "suggest_btn", [this] { onSuggest(); });
+    ui::onClick(m_root, "showcard_btn", [this] { outCard(true); });
+}
+
+void GameLayer::initPreGameLayout()
+{
+    table::onButton(m_root, "ready_btn", [this] { onReady(); });
+    table::onButton(m_root, "chtable_btn", [this] { onChangeTable(); });
     if (GameDataMgr::getInstance().getEnterAntiCheat()) {
         Node& changeTable = ui::get(m_root, "chtable_btn");
         ui::get(m_root, "ready_btn").setPosition(changeTable.position());

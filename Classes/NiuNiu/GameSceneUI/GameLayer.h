@@ -43,7 +43,10 @@ private:
     };
 
     Seat makeSeat(size_t index);
-    void initButtons();
+    void initTopMenu();
+    void initPreGameLayout();
+    void initStartGameLayout();
+    void initOnGameLayout();
     Seat& seat(enGameRoleDir dir) { return m_seats[static_cast<size_t>(dir)]; }
     bull::CardsNode& ownHand() { return seat(enGameRoleDir::Own).hand; }
     table::SeatNode* seatOf(Chair chair) const override;

@@ -117,9 +117,13 @@ void Game2Layer::finish()
 void Game2Layer::onGameMassage(uint16_t sub, wire::Reader in)
 {
     const auto result = ServerSub{sub} == ServerSub::Dice ? DiceResult::decode(in) : std::nullopt;
-    if (!result)
-        return;
-    m_result = *result;
+    if (result)
+        onGameStart(*result);
+}
+
+void Game2Layer::onGameStart(const DiceResult& result)
+{
+    m_result = result;
     initOpenDiceCup();
 }
 

@@ -18,6 +18,7 @@ private:
     void setGameStatus(GameStatus status);
     void stake(Stake choice, int64_t amount);
     void guess(Guess choice, const char* button);
+    void onGameStart(const DiceResult& result);
     void finish();
 
     void initWaittingView();

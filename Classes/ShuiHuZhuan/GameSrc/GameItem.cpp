@@ -35,7 +35,7 @@ GameItem& GameItem::Created(Node& holder, Symbol symbol)
     return holder.addAt<GameItem>({.tag = kTagCell}, symbol);
 }
 
-GameItem::GameItem(Symbol symbol) : ClipRect({0, 0, 180, 124}), m_symbol(symbol), m_sprite(add<Sprite>())
+GameItem::GameItem(Symbol symbol) : ClipRect({0, 0, 180, 124}), m_itemType(symbol), m_sprMove(add<Sprite>())
 {
     setSize({178, 120});
     setAnchor(kAnchorCenter);
@@ -44,24 +44,24 @@ GameItem::GameItem(Symbol symbol) : ClipRect({0, 0, 180, 124}), m_symbol(symbol)
 
 void GameItem::beginMove(int order)
 {
-    m_sprite.setPicture("shz_res/common/common_MoveImg.png");
-    m_sprite.setPosition(kStripStart);
-    m_sprite.runAction(act::forever(act::sequence(act::moveBy(0.5F, {0, -1045}), act::moveTo(0.01F, kStripStart))));
+    m_sprMove.setPicture("shz_res/common/common_MoveImg.png");
+    m_sprMove.setPosition(kStripStart);
+    m_sprMove.runAction(act::forever(act::sequence(act::moveBy(0.5F, {0, -1045}), act::moveTo(0.01F, kStripStart))));
     after(0.5F + 0.1F * order, [this] { beginJump(); });
 }
 
 void GameItem::beginJump()
 {
     setState(State::Normal);
-    const std::string pattern = format("game1/game1_itemJump/%s0%%d.png", kArt[m_symbol].stem);
-    m_sprite.runAction(Clip{pattern.c_str(), 4, 0.05F}.once());
+    const std::string pattern = format("game1/game1_itemJump/%s0%%d.png", kArt[m_itemType].stem);
+    m_sprMove.runAction(Clip{pattern.c_str(), 4, 0.05F}.once());
 }
 
 void GameItem::stopAllItemAction()
 {
     unscheduleAll();
-    m_sprite.stopAllActions();
-    m_sprite.setPosition(size().center());
+    m_sprMove.stopAllActions();
+    m_sprMove.setPosition(size().center());
 }
 
 void GameItem::setState(State state)
@@ -70,15 +70,15 @@ void GameItem::setState(State state)
     showStill(state == State::Grey ? kGreyStill : kNormalStill);
     if (state != State::Selected)
         return;
-    const SymbolArt& art = kArt[m_symbol];
+    const SymbolArt& art = kArt[m_itemType];
     const std::string pattern = format("game1/item_%s/%s.png", art.stem, art.winFrame);
     const Clip win{pattern.c_str(), art.winFrames, kWinSeconds / art.winFrames};
-    m_sprite.runAction(act::sequence(win.once(), [this] { showStill(kAfterWinStill); }));
+    m_sprMove.runAction(act::sequence(win.once(), [this] { showStill(kAfterWinStill); }));
 }
 
 void GameItem::showStill(int variant)
 {
-    m_sprite.setPicture(format("shz_res/common/common_icon_%d%d.png", variant, m_symbol + 1));
+    m_sprMove.setPicture(format("shz_res/common/common_icon_%d%d.png", variant, m_itemType + 1));
 }
 
 } // namespace shz_game

@@ -19,15 +19,15 @@ public:
     void beginMove(int order);
     /// Also ends the scrolling and the landing.
     void setState(State state);
-    Symbol symbol() const { return m_symbol; }
+    Symbol symbol() const { return m_itemType; }
 
 private:
     void beginJump();
     void stopAllItemAction();
     void showStill(int variant);
 
-    const Symbol m_symbol;
-    engine::Sprite& m_sprite;
+    const Symbol m_itemType;
+    engine::Sprite& m_sprMove;
 };
 
 } // namespace shz_game

@@ -125,17 +125,21 @@ void GameLayer::OnUserScore(const UserPtr& user)
 void GameLayer::onGameMassage(uint16_t sub, wire::Reader in)
 {
     const auto result = ServerSub{sub} == ServerSub::Spin ? SpinResult::decode(in) : std::nullopt;
-    if (!result)
-        return;
-    m_result = *result;
+    if (result)
+        onGameStart(*result);
+}
+
+void GameLayer::onGameStart(const SpinResult& result)
+{
+    m_result = result;
     game1Begin();
 }
 
 void GameLayer::onStartButton()
 {
-    if (m_mode == GameMode::Spinning) {
+    if (m_gameMode == GameMode::Spinning) {
         game1Result();
-    } else if (m_mode == GameMode::Ready || (m_mode == GameMode::Countdown && m_auto)) {
+    } else if (m_gameMode == GameMode::Ready || (m_gameMode == GameMode::Countdown && m_auto)) {
         collect();
         startIfAffordable();
     }
@@ -144,7 +148,7 @@ void GameLayer::onStartButton()
 void GameLayer::onAutoButton()
 {
     setAuto(!m_auto);
-    if (!m_auto || m_mode != GameMode::Ready)
+    if (!m_auto || m_gameMode != GameMode::Ready)
         return;
     if (m_result.hasWon())
         collect();
@@ -160,7 +164,7 @@ void GameLayer::setAuto(bool on)
 void GameLayer::collect()
 {
     unschedule(kNextStep);
-    m_mode = GameMode::Ready;
+    m_gameMode = GameMode::Ready;
     enableGame2Btn(false);
     showTip(kGoodLuck);
     sendCollect();
@@ -181,14 +185,14 @@ void GameLayer::requestStart()
 {
     if (m_session->isLeaving())
         return;
-    m_mode = GameMode::Requested;
+    m_gameMode = GameMode::Requested;
     m_paidBet = totalBet();
     sendStart(m_betIndex);
 }
 
 void GameLayer::game1Begin()
 {
-    m_mode = GameMode::Spinning;
+    m_gameMode = GameMode::Spinning;
     unschedule("banner");
     enableGame2Btn(false);
     showFigure("Text_getCoins", 0);
@@ -200,7 +204,7 @@ void GameLayer::game1Begin()
 
 void GameLayer::game1Result()
 {
-    m_mode = GameMode::ShowingResult;
+    m_gameMode = GameMode::ShowingResult;
     showFigure("Text_getCoins", m_result.win);
     if (m_reels.showResult(m_result))
         scheduleOnce("banner", kWinSeconds, [this] { showWinBanner(); });
@@ -219,11 +223,11 @@ void GameLayer::closeTurn()
     }
     enableGame2Btn(m_result.hasWon());
     if (m_auto && m_result.hasWon()) {
-        m_mode = GameMode::Countdown;
+        m_gameMode = GameMode::Countdown;
         countDown(kCountdownSeconds);
         return;
     }
-    m_mode = GameMode::Ready;
+    m_gameMode = GameMode::Ready;
     m_reels.showAllNormal();
     showTip(m_result.hasWon() ? "恭喜中奖！" : kGoodLuck);
     if (m_auto)
@@ -251,7 +255,7 @@ void GameLayer::openDoubleUp()
 
 void GameLayer::openBonus()
 {
-    m_mode = GameMode::Ready;
+    m_gameMode = GameMode::Ready;
     showTip(kGoodLuck);
     pushSideGame(make<Game3Layer>(m_paidBet));
 }

@@ -45,6 +45,7 @@ private:
     void startIfAffordable();
     void requestStart();
 
+    void onGameStart(const SpinResult& result);
     void game1Begin();
     void game1Result();
     void closeTurn();
@@ -70,7 +71,7 @@ private:
     /// What the last spin cost. The bet buttons may change the total bet while it plays.
     int64_t m_paidBet = 0;
     SpinResult m_result;
-    GameMode m_mode = GameMode::Ready;
+    GameMode m_gameMode = GameMode::Ready;
     bool m_auto = false;
 };
 

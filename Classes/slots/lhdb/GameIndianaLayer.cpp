@@ -30,10 +30,20 @@ GameIndianaLayer::GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_St
     ui::addLayout(*this, "game_res/Treasure.json");
     buildPyramid();
     m_ball = addAt<GameBall>({.position = {kTopGem.x, kBallHeight}}, [this] { ballstopcallback(); });
-    for (size_t i = 0; i < kExits; ++i)
-        showFigure(*this, format("prize_%zu", i), std::to_string(treasure.prizes[i]), kPrizeWidth);
+    initwithdata(treasure);
+    initwithGamedata(status);
+}
+
+void GameIndianaLayer::initwithGamedata(const CMD_S_Status& status)
+{
     showStorage(*this, status.storage);
     showBalances(*this, status.points);
+}
+
+void GameIndianaLayer::initwithdata(const CMD_S_Indiana& treasure)
+{
+    for (size_t i = 0; i < kExits; ++i)
+        showFigure(*this, format("prize_%zu", i), std::to_string(treasure.prizes[i]), kPrizeWidth);
 
     auto& begin =
         addAt<ui::Button>({.position = {kTopGem.x, size().height / 2}, .name = "begin"}, "game_res/bt_begin.png");

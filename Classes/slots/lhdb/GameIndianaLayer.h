@@ -17,6 +17,10 @@ public:
 private:
     static constexpr int kBounces = 4;
 
+    /// The prizes and the start button.
+    void initwithdata(const CMD_S_Indiana& treasure);
+    /// The storage and the balances.
+    void initwithGamedata(const CMD_S_Status& status);
     void buildPyramid();
     void beginIndiana(int32_t exit);
     void ballstopcallback();

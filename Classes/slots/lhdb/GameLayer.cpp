@@ -56,6 +56,7 @@ void GameLayer::init()
     bindControls();
     m_progress.restore();
     updatelinescore();
+    placeSlider();
 }
 
 void GameLayer::onEnterTransitionDidFinish()
@@ -84,8 +85,8 @@ void GameLayer::bindControls()
     });
     bind("fewer_lines", [this] { setLineCount(m_state.lineCount - 1); });
     bind("more_lines", [this] { setLineCount(m_state.lineCount + 1); });
-    bind("lower_value", [this] { setLineValue(m_state.lineValue - kLineValueStep); });
-    bind("higher_value", [this] { setLineValue(m_state.lineValue + kLineValueStep); });
+    bind("lower_value", [this] { stepLineValue(-kLineValueStep); });
+    bind("higher_value", [this] { stepLineValue(kLineValueStep); });
     bind("quit", [this] { showQiut(); });
     bind("help", [this] { addAt<GameHelpLayer>({.z = kPanelZ}); });
     bind("settings", [this] { addAt<SettingLayer>({.z = kPanelZ}); });
@@ -110,6 +111,17 @@ void GameLayer::setLineValue(int value)
     sendChangeLineValue(value);
 }
 
+void GameLayer::stepLineValue(int by)
+{
+    setLineValue(m_state.lineValue + by);
+    placeSlider();
+}
+
+void GameLayer::placeSlider()
+{
+    ui::get<ui::Slider>(m_layout, "slider").setPercent(m_state.lineValue * kPercentPerStep / kLineValueStep);
+}
+
 void GameLayer::sliderEvent(int percent)
 {
     setLineValue(percent / kPercentPerStep * kLineValueStep);
@@ -120,7 +132,6 @@ void GameLayer::updatelinescore()
     const std::string value = std::to_string(m_state.lineValue);
     ui::get<AtlasLabel>(m_layout, "line_count").setText(std::to_string(m_state.lineCount));
     ui::get<AtlasLabel>(m_layout, "line_value").setText(value);
-    ui::get<ui::Slider>(m_layout, "slider").setPercent(m_state.lineValue * kPercentPerStep / kLineValueStep);
     for (int line = 0; line < kMostLines; ++line) {
         auto& label = ui::get<AtlasLabel>(m_layout, format("marker_value_%d", line));
         label.setText(value);
@@ -245,6 +256,7 @@ void GameLayer::onGameScene(uint8_t, wire::Reader in)
     resetTurn();
     m_progress.restore();
     updatelinescore();
+    placeSlider();
     if (record->level == kTreasureLevel && !record->treasureFlag)
         onGameMessageIndiana(record->treasure);
 }

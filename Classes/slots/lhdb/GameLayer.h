@@ -37,6 +37,9 @@ private:
     void bindControls();
     void setLineCount(int count);
     void setLineValue(int value);
+    void stepLineValue(int by);
+    /// Not while the player drags it: the thumb would jump back from under the finger.
+    void placeSlider();
     void sliderEvent(int percent);
     void updatelinescore();
     void updatebuttonstates(bool enabled);

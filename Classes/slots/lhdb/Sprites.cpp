@@ -134,12 +134,15 @@ GameBall::GameBall(std::function<void()> onStop)
 
 void GameBall::BeginFall(float endHeight)
 {
-    schedule("ballfall", kEveryFrame, [this, endHeight] {
-        if (!fallTowards(endHeight))
-            return;
-        unschedule("ballfall");
-        m_onStop();
-    });
+    schedule("ballfall", kEveryFrame, [this, endHeight] { fallmove(endHeight); });
+}
+
+void GameBall::fallmove(float endHeight)
+{
+    if (!fallTowards(endHeight))
+        return;
+    unschedule("ballfall");
+    m_onStop();
 }
 
 void GameBall::BeginMove(float endHeight, bool toLeft)

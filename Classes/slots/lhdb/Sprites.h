@@ -63,6 +63,7 @@ public:
     void BeginMove(float endHeight, bool toLeft);
 
 private:
+    void fallmove(float endHeight);
     void updatemove(engine::Vec2 start, float endHeight, bool toLeft);
 
     std::function<void()> m_onStop;
