@@ -174,6 +174,24 @@ TEST_F(GoldenFlower, ChatAndPanels)
     EXPECT_FALSE(screen.isShown("userInfoBg"));
 }
 
+TEST_F(GoldenFlower, CardCellsAndSelection)
+{
+    sitAtScriptedTable(6, {});
+    const auto card = engine::make<duel::CardSprite>(duel::CardStyle{"card2.png", 0x51, true}, 0x3D);
+    card->turnUp();
+    card->changeDisplay(0x53);
+    EXPECT_EQ(card->frame().rect, engine::Rect(12 * 89, 3 * 119, 89, 119));
+    card->showFace(0x0F);
+    EXPECT_EQ(card->shown(), 0x51);
+
+    card->selectSelf();
+    card->selectSelf();
+    EXPECT_TRUE(card->isSelected());
+    card->moveCallBack();
+    card->selectSelf();
+    EXPECT_FALSE(card->isSelected());
+}
+
 class Stud : public FiveSeatTable {
 protected:
     static Bytes stake(int64_t amount) { return Bytes(8).i64(0, amount); }

@@ -3,6 +3,8 @@
 #include "core/Card.h"
 #include "engine/Sprite.h"
 
+#include <utility>
+
 namespace duel {
 
 /// The back in the fifth row of a sheet, behind the two jokers.
@@ -34,10 +36,17 @@ public:
     void showFace(Card card) { changeDisplay(isCard(card) ? card : m_style.back); }
     Card shown() const { return m_shown; }
 
+    /// Flips the selection, once until `moveCallBack` allows it again.
+    void selectSelf() { m_selected ^= std::exchange(m_armed, false); }
+    void moveCallBack() { m_armed = true; }
+    bool isSelected() const { return m_selected; }
+
 private:
     const CardStyle m_style;
     const Card m_card;
     Card m_shown = kNoCard;
+    bool m_selected = false;
+    bool m_armed = true;
 };
 
 } // namespace duel
