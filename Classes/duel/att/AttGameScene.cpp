@@ -18,7 +18,8 @@ namespace att_game {
 
 namespace {
 
-constexpr table::TableTraits kTable{.relogon = table::Relogon::SitAnywhere, .reconnects = true, .usesRoomBank = true, .closesRoomOnExit = true};
+constexpr table::TableTraits kTable{
+    .relogon = table::Relogon::SitAnywhere, .reconnects = true, .usesRoomBank = true, .closesRoomOnExit = true};
 
 /// The one delayed step that can be pending.
 constexpr char kStepKey[] = "nextStep";
