@@ -5,35 +5,7 @@
 
 namespace support {
 
-inline constexpr auto kAllKinds = std::to_array<int>({
-    // Landlord and bull
-    200,
-    26,
-    27,
-    36,
-    50,
-    // Betting on cards
-    104,
-    11,
-    602,
-
-    // Betting wheels
-    127,
-    601,
-
-    // Fishing
-    2010,
-    922,
-    2015,
-    // Duels
-    6,
-    801,
-    802,
-
-    // Slots
-    901,
-    902,
-});
+inline constexpr std::array<int, 18> kAllKinds{200, 26, 27, 36, 50, 104, 11, 127, 601, 602, 2010, 922, 2015, 6, 801, 802, 901, 902};
 
 /// What the process holds, by name: nodes, listeners, threads and the like.
 using Census = std::map<std::string, size_t>;

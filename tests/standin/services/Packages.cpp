@@ -10,35 +10,37 @@ namespace {
 
 constexpr std::string_view kFolder = "/Packages/";
 
-std::optional<std::string> contentOf(const Operator& servers, const std::filesystem::path& name)
+namespace fs = std::filesystem;
+
+std::optional<fs::path> fileOf(const Operator& servers, const fs::path& name)
 {
-    const auto path = servers.options().packages / name.filename();
-    if (!std::filesystem::is_regular_file(path))
-        return std::nullopt;
-    std::ostringstream content;
-    content << std::ifstream(path, std::ios::binary).rdbuf();
-    return content.str();
+    const fs::path path = servers.options().packages / name.filename();
+    return fs::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
 
-/// A package's version follows its content, so that a rebuilt package is downloaded again. The client itself never
+/// A package's version follows its file's time, so that a rebuilt package is downloaded again. The client itself never
 /// has a newer version.
 WebReply version(const Operator& servers, const WebRequest& request)
 {
     const std::string name = packageOf(std::atoi(request.field("ID").c_str())) + ".zip";
-    const auto content = request.field("TypeID") == "3" ? contentOf(servers, name) : std::nullopt;
-    if (!content)
+    const auto file = request.field("TypeID") == "3" ? fileOf(servers, name) : std::nullopt;
+    if (!file)
         return {R"({"Result": false})"};
+    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(*file));
     std::ostringstream reply;
-    reply << R"({"Result": true, "Data": {"Version": "1.)" << std::hash<std::string>()(*content) % 100'000'000
+    reply << R"({"Result": true, "Data": {"Version": "1.)" << std::chrono::system_clock::to_time_t(written) % 100'000'000
           << R"(", "DownloadUrl": "http://)" << servers.webHost() << kFolder << name << "\"}}";
     return {reply.str()};
 }
 
 WebReply download(const Operator& servers, const WebRequest& request)
 {
-    if (const auto content = contentOf(servers, request.path))
-        return {*content, "application/zip"};
-    return {"no such package", "text/plain", 404};
+    const auto file = fileOf(servers, request.path);
+    if (!file)
+        return {"no such package", "text/plain", 404};
+    std::string content(fs::file_size(*file), '\0');
+    std::ifstream(*file, std::ios::binary).read(content.data(), std::ssize(content));
+    return {std::move(content), "application/zip"};
 }
 
 const Service kPackages([](Operator& servers) {
