@@ -5,7 +5,8 @@
 
 namespace support {
 
-inline constexpr std::array<int, 18> kAllKinds{200, 26, 27, 36, 50, 104, 11, 127, 601, 602, 2010, 922, 2015, 6, 801, 802, 901, 902};
+inline constexpr std::array<int, 18> kAllKinds{200, 26,   27,  36,   50, 104, 11,  127, 601,
+                                               602, 2010, 922, 2015, 6,  801, 802, 901, 902};
 
 /// What the process holds, by name: nodes, listeners, threads and the like.
 using Census = std::map<std::string, size_t>;

@@ -28,8 +28,9 @@ WebReply version(const Operator& servers, const WebRequest& request)
         return {R"({"Result": false})"};
     const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(*file));
     std::ostringstream reply;
-    reply << R"({"Result": true, "Data": {"Version": "1.)" << std::chrono::system_clock::to_time_t(written) % 100'000'000
-          << R"(", "DownloadUrl": "http://)" << servers.webHost() << kFolder << name << "\"}}";
+    reply << R"({"Result": true, "Data": {"Version": "1.)"
+          << std::chrono::system_clock::to_time_t(written) % 100'000'000 << R"(", "DownloadUrl": "http://)"
+          << servers.webHost() << kFolder << name << "\"}}";
     return {reply.str()};
 }
 
