@@ -20,8 +20,6 @@ constexpr char kPackage[] = "/Packages/RXRivOrIdi.zip";
 
 class PlazaTest : public HallJourney {
 protected:
-    PlazaTest() { activateAllGames(); }
-
     /// Gives a kind a lobby that is nothing but the header bar.
     static void useBareLobby(int kind)
     {

@@ -8,8 +8,6 @@ namespace {
 
 class RewardsTest : public HallJourney {
 protected:
-    RewardsTest() { activateAllGames(); }
-
     size_t markedDays() const { return std::ranges::count(screen.pictures(), "reward_res/day_alpha.png"); }
     bool isActive(const char* button) const { return screen.find<engine::ui::Button>(button)->isEnabled(); }
     engine::ui::ListView& tasks() const { return *screen.find<engine::ui::ListView>("tasks"); }

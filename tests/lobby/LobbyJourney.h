@@ -16,14 +16,13 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-/// A journey that stays in the lobbies: every game is open, and no room ever starts a table's game.
+/// A journey that stays in the lobbies: no room ever starts a table's game.
 class LobbyJourney : public support::Journey {
 protected:
     static constexpr uint16_t kAny = 0xFFFF;
 
     LobbyJourney()
     {
-        activateAllGames();
         servers.ignore(Line::Room, 100, 1);
     }
 

@@ -2,8 +2,6 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "engine/Director.h"
-#include "engine/Files.h"
-#include "engine/Runtime.h"
 #include "hall/GameList.h"
 #include "hall/Loading.h"
 #include "hall/Login.h"
@@ -11,8 +9,6 @@
 #include "hall/Reward.h"
 #include "hall/WebNotice.h"
 #include "tests/support/Journey.h"
-
-#include <fstream>
 
 namespace support {
 
@@ -60,17 +56,6 @@ bool Journey::launch(int kind)
     screen.finishTransition();
     settle();
     return true;
-}
-
-void Journey::activateAllGames() const
-{
-    const std::string name = "public_res/game_config.json";
-    std::string config;
-    std::getline(std::ifstream(engine::libraryDirectory() + "Resources/" + name), config, '\0');
-    const std::string closed = R"("active": false)";
-    for (size_t at = 0; (at = config.find(closed, at)) != std::string::npos;)
-        config.replace(at, closed.size(), R"("active": true)");
-    engine::writeFileAtomically(std::filesystem::path(folder.path()) / name, config);
 }
 
 } // namespace support

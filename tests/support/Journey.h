@@ -40,8 +40,6 @@ protected:
     bool reachPlaza();
     /// Taps a game's tile, after logging in if need be, and waits for its download and for its lobby.
     bool launch(int kind);
-    /// Makes every game active, also those that the shipped configuration keeps closed. Call it before `start`.
-    void activateAllGames() const;
 
     /// Delivers, without game time passing, until whatever either side has sent has been handled, answers included,
     /// and no web request or picture load is under way. Package downloads need frames: use `screen.waitUntil`.

@@ -47,11 +47,6 @@ size_t entriesOf(const char* folder)
 
 } // namespace
 
-Tour::Tour()
-{
-    activateAllGames();
-}
-
 bool Tour::isInGame()
 {
     return HallDataMgr::getInstance().inGame;

@@ -14,14 +14,11 @@ using Census = std::map<std::string, size_t>;
 /// A journey by a player who knows no game's rules: they tap at random, and find the way out by the controls' names.
 class Tour : public Journey {
 protected:
-    /// The player is rich enough for any room, however the games go.
-    Tour();
-
     static bool isInGame();
     bool isOnPlaza() const;
     bool isOnLogin() const;
 
-    /// Takes a seat, from the plaza, the login screen or a stopped client.
+    /// Takes a seat, from the plaza, the login screen or a stopped client, with gold enough for any room.
     void goToTable(int kind);
     /// Taps or drags some control that is in sight, and types if that opens a box.
     void tapAtRandom(bool mayLeave = true);

@@ -3,12 +3,12 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "betting/brhj/GameShow.h"
 #include "betting/brhj/Lobby.h"
-#include "table/betting/Deliver.h"
+#include "table/Deliver.h"
 
 namespace brhj {
 namespace {
 
-using table::betting::deliver;
+using table::deliver;
 
 constexpr table::TableTraits kTable{.usesRoomBank = true, .closesRoomOnExit = true};
 constexpr int kTagLayer = 10;

@@ -9,7 +9,7 @@
 #include "betting/brnn/Lobby.h"
 #include "betting/brnn/Panels.h"
 #include "betting/brnn/TableFrame.h"
-#include "table/betting/Deliver.h"
+#include "table/Deliver.h"
 #include "table/panels/BankPanels.h"
 
 namespace brnn_game {
@@ -17,7 +17,7 @@ namespace {
 
 using namespace engine;
 using table::betting::bounded;
-using table::betting::deliver;
+using table::deliver;
 
 constexpr table::TableTraits kTable{.level = "niu100",
                                     .chairQuery = table::ChairQuery::WholeTable,

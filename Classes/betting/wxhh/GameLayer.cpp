@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
-#include "table/betting/Deliver.h"
+#include "table/Deliver.h"
 #include "table/panels/BankPanels.h"
 #include "table/panels/ExchangeLayer.h"
 #include "table/panels/GameHornLayer.h"
@@ -21,7 +21,7 @@ namespace wxhh_game {
 namespace {
 
 using namespace engine;
-using table::betting::deliver;
+using table::deliver;
 
 constexpr table::TableTraits kTable{.level = "FiveStar",
                                     .chairQuery = table::ChairQuery::WholeTable,

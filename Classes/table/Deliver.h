@@ -2,7 +2,7 @@
 
 #include "core/Wire.h"
 
-namespace table::betting {
+namespace table {
 
 /// Decodes the record that a table's handler takes, and calls the handler if the record is sound.
 template <class Table, class Record>
@@ -12,4 +12,4 @@ void deliver(wire::Reader in, Table& table, void (Table::*handler)(const Record&
         (table.*handler)(*record);
 }
 
-} // namespace table::betting
+} // namespace table
