@@ -247,6 +247,16 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     EXPECT_FALSE(screen.isShown("giveUpBtn"));
 }
 
+TEST_F(Stud, ASceneOfTheStartRecordsSizeDealsAndTheAddPanelKeepsToTheRange)
+{
+    sitAtScriptedTable(801, {100, Bytes(65).array(0, 8, {10, 2000, 35, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11})});
+    EXPECT_EQ(cardsAt(0), (std::vector{0x50, 0x11}));
+    screen.tap("addGoldBtn");
+    EXPECT_FALSE(isOffered("addBtn1"));
+    screen.tap("addBtn2");
+    EXPECT_EQ(sentGame(2), Requests{stake(20)});
+}
+
 TEST_F(Stud, RestoreBadRecordsAndGivingUp)
 {
     Bytes scene = Bytes(270).array(0, 8, {10, 2000, 2000, 50}).array(72, 8, {50, 30, 10}).u16(113, 1);

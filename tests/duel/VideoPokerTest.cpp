@@ -107,6 +107,24 @@ TEST_F(VideoPoker, ARunEndsInTheDoubleUpAndWithoutCredits)
     EXPECT_EQ(sentGame(21).size(), 3U);
 }
 
+TEST_F(VideoPoker, BetsStayWithinTheCredits)
+{
+    sitWith();
+    HallDataMgr::getInstance().gold = 999;
+    press(Key::Max);
+    EXPECT_EQ(popUpText(), "金币不足!");
+    HallDataMgr::getInstance().closePopLayer();
+    HallDataMgr::getInstance().gold = 1000;
+    press(Key::Max);
+    EXPECT_EQ(screen.textOf("betLab"), "100");
+    press(Key::Add);
+    EXPECT_EQ(popUpText(), "金币不足!");
+    HallDataMgr::getInstance().closePopLayer();
+    EXPECT_EQ(screen.textOf("betLab"), "0");
+    EXPECT_EQ(screen.textOf("creaditLab"), "100");
+    EXPECT_TRUE(screen.isShown(static_cast<int>(Key::Auto)));
+}
+
 TEST_F(VideoPoker, RestoredRunShowsItsOwnResult)
 {
     sitWith({1, Bytes(236).u32(20, 10).u32(24, 100).raw(29, {1, 0, 0, 0, 0, 1, 3, 5, 7, 9, 0x1B, 1, 0x12, 4, 6, 8})});

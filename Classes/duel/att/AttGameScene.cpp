@@ -308,7 +308,7 @@ void AttGameScene::startHand()
 {
     m_state = PlayState::HandInPlay;
     m_view.showGameProcess(GameProcessType::Normal);
-    send(ClientSub::Bet, wire::Writer(4).u32(0, m_bet));
+    send(ClientSub::Bet, CMD_C_AttBet{m_bet}.encode());
     GameDataMgr::getInstance().requestReady();
 }
 
@@ -359,16 +359,13 @@ void AttGameScene::drawCards()
     const HeldFlags held = m_view.heldCards();
     for (size_t index = 0; index < kHandSize; ++index)
         m_finalCards[index] = held[index] ? m_dealt.first[index] : m_dealt.replacements[index];
-    const auto heldCount = static_cast<uint8_t>(std::ranges::count(held, true));
+    const auto heldCount = static_cast<size_t>(std::ranges::count(held, true));
     if (heldCount == kHandSize) {
         judge(std::nullopt);
     } else if (heldCount == 0) {
         m_view.animationWithSendCard(m_finalCards, judgeWithWait(kPauseAfterNewHand));
     } else {
-        wire::Writer request(12);
-        for (size_t index = 0; index < kHandSize; ++index)
-            request.flag(index, held[index]);
-        send(ClientSub::HoldCard, request.u8(5, heldCount).bytes(7, m_finalCards));
+        send(ClientSub::HoldCard, CMD_C_AttHoldCard{held, m_finalCards}.encode());
         m_view.animationWithDraw(m_finalCards, judgeWithWait(kPauseSeconds));
     }
 }
@@ -448,11 +445,8 @@ void AttGameScene::guess(bool big)
     LuckTimeView& panel = m_view.luckTime();
     panel.freeze();
     ++m_guessCount;
-    send(ClientSub::Guess, wire::Writer(6)
-                               .u16(0, static_cast<uint16_t>(panel.getLuckTimeCardIndex()))
-                               .u16(2, static_cast<uint16_t>(m_guessCount))
-                               .flag(4, big)
-                               .u8(5, panel.shownCard()));
+    const CMD_C_AttGuess request{panel.getLuckTimeCardIndex(), m_guessCount, big, panel.shownCard()};
+    send(ClientSub::Guess, request.encode());
 }
 
 void AttGameScene::onGuessResult(const CMD_S_AttGuessResult& result)
@@ -475,7 +469,7 @@ void AttGameScene::onGuessResult(const CMD_S_AttGuessResult& result)
 void AttGameScene::sendMessageWithGameEnd()
 {
     const Chair chair = HallDataMgr::getInstance().chair;
-    send(ClientSub::GameEnd, wire::Writer(11).u16(0, chair).u32(2, m_bet).bytes(6, m_finalCards));
+    send(ClientSub::GameEnd, CMD_C_AttGameEnd{chair, m_bet, m_finalCards}.encode());
 }
 
 void AttGameScene::takeScore()

@@ -79,4 +79,34 @@ std::optional<CMD_S_AttLuckTimeCard> CMD_S_AttLuckTimeCard::decode(wire::Reader 
     return in.accept(CMD_S_AttLuckTimeCard{in.cards<13>(0)});
 }
 
+wire::Writer CMD_C_AttBet::encode() const
+{
+    wire::Writer out(4);
+    out.u32(0, credits);
+    return out;
+}
+
+wire::Writer CMD_C_AttHoldCard::encode() const
+{
+    wire::Writer out(12);
+    for (size_t index = 0; index < kHandSize; ++index)
+        out.flag(index, held[index]);
+    out.u8(5, static_cast<uint8_t>(std::ranges::count(held, true))).bytes(7, cards);
+    return out;
+}
+
+wire::Writer CMD_C_AttGameEnd::encode() const
+{
+    wire::Writer out(11);
+    out.u16(0, chair).u32(2, bet).bytes(6, finalCards);
+    return out;
+}
+
+wire::Writer CMD_C_AttGuess::encode() const
+{
+    wire::Writer out(6);
+    out.u16(0, static_cast<uint16_t>(index)).u16(2, static_cast<uint16_t>(number)).flag(4, big).u8(5, card);
+    return out;
+}
+
 } // namespace att_game

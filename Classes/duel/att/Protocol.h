@@ -91,4 +91,37 @@ struct CMD_S_AttLuckTimeCard {
     static std::optional<CMD_S_AttLuckTimeCard> decode(wire::Reader in);
 };
 
+struct CMD_C_AttBet {
+    uint32_t credits = 0;
+
+    wire::Writer encode() const;
+};
+
+struct CMD_C_AttHoldCard {
+    HeldFlags held{};
+    /// After the draw.
+    Hand cards{};
+
+    wire::Writer encode() const;
+};
+
+struct CMD_C_AttGameEnd {
+    uint16_t chair = 0;
+    uint32_t bet = 0;
+    Hand finalCards{};
+
+    wire::Writer encode() const;
+};
+
+struct CMD_C_AttGuess {
+    /// Of the lucky card that was showing.
+    size_t index = 0;
+    /// Counts from 1.
+    size_t number = 1;
+    bool big = false;
+    Card card = kNoCard;
+
+    wire::Writer encode() const;
+};
+
 } // namespace att_game

@@ -51,9 +51,7 @@ void DuelTable::init()
 {
     m_session = &add<table::TableSession>(*this, m_traits.session);
     takeOwnChair();
-    const auto& hall = HallDataMgr::getInstance();
-    if (const UserPtr own = hall.getUserData(hall.userId))
-        m_seats.front().seatUser(own, m_traits.seat.ownNameMargin);
+    selfInfoInit();
     for (const Seat& seat : m_seats)
         ui::onClick(seat.panel(), [this, &seat] { userInfoEvent(seat); });
 
@@ -73,6 +71,13 @@ void DuelTable::takeOwnChair()
 {
     if (const Chair chair = HallDataMgr::getInstance().chair; chair < kChairs)
         m_ownChair = chair;
+}
+
+void DuelTable::selfInfoInit()
+{
+    const auto& hall = HallDataMgr::getInstance();
+    if (const UserPtr own = hall.getUserData(hall.userId))
+        m_seats.front().seatUser(own, m_traits.seat.ownNameMargin);
 }
 
 Seat* DuelTable::findSeat(uint32_t userId)

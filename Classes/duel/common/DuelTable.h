@@ -95,6 +95,7 @@ private:
     void onUserDataChanged(UserDataChange what) override;
 
     void takeOwnChair();
+    void selfInfoInit();
     void updateSeat(const UserPtr& user, bool entering);
     Seat* findSeat(uint32_t userId);
     void openChat();

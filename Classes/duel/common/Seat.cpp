@@ -72,25 +72,34 @@ void Seat::showStake(const std::string& text) const
     ui::setText(*m_panel, "addBg/addNum", text);
 }
 
+void Seat::messageChat(const std::string& text) const
+{
+    auto& label = ui::get<Label>(*m_bubble, "chatText");
+    label.setDimensions({});
+    label.setText(text);
+    if (label.size().width > kWidestChat)
+        label.setDimensions({kWidestChat, 0});
+    m_bubble->setSize({label.size().width + 24, label.size().height + 10});
+    label.setPosition(m_bubble->size().center());
+}
+
+void Seat::messageBrow(uint32_t index) const
+{
+    auto& face = ui::get<Sprite>(*m_bubble, "browImg");
+    face.setPicture(browPicture(index));
+    m_bubble->setSize(kFaceBubble);
+    face.setPosition(kFaceBubble.center());
+}
+
 void Seat::showChat(const tagChatRecord& line) const
 {
     const bool isFace = line.kind == tagChatRecord::Kind::Face;
-    auto& label = ui::get<Label>(*m_bubble, "chatText");
-    auto& face = ui::get<Sprite>(*m_bubble, "browImg");
-    label.setVisible(!isFace);
-    face.setVisible(isFace);
-    if (isFace) {
-        face.setPicture(browPicture(line.faceNumber - 1));
-        m_bubble->setSize(kFaceBubble);
-    } else {
-        label.setDimensions({});
-        label.setText(line.text);
-        if (label.size().width > kWidestChat)
-            label.setDimensions({kWidestChat, 0});
-        m_bubble->setSize({label.size().width + 24, label.size().height + 10});
-    }
-    label.setPosition(m_bubble->size().center());
-    face.setPosition(m_bubble->size().center());
+    ui::get(*m_bubble, "chatText").setVisible(!isFace);
+    ui::get(*m_bubble, "browImg").setVisible(isFace);
+    if (isFace)
+        messageBrow(line.faceNumber - 1);
+    else
+        messageChat(line.text);
 
     m_bubble->stopAllActions();
     m_bubble->setOpacity(255);

@@ -43,6 +43,10 @@ public:
     std::vector<CardSprite*> cards() const;
 
 private:
+    /// These two fill the bubble and size it to its content.
+    void messageChat(const std::string& text) const;
+    void messageBrow(uint32_t index) const;
+
     int m_index;
     engine::Vec2 m_headOffset;
     engine::Node* m_panel;

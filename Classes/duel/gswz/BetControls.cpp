@@ -88,16 +88,20 @@ void BetControls::presentButtomAddBtn()
 {
     hideButtomBtn();
     const Limits& limits = m_turn.limits;
-    const int64_t start = m_turn.ownTotal == limits.turnMin ? limits.cellScore : 0;
-    const int64_t range = limits.turnMax - limits.turnMin;
-    m_range = range < limits.cellScore ? start : range;
+    SetBetCount(limits.turnMax - limits.turnMin, m_turn.ownTotal == limits.turnMin ? limits.cellScore : 0);
+    m_sliderPanel.setVisible(true);
+}
+
+void BetControls::SetBetCount(int64_t range, int64_t start)
+{
+    const int64_t cell = m_turn.limits.cellScore;
+    m_range = range < cell ? start : range;
     for (size_t index = 0; index < kAddFactors.size(); ++index) {
-        const int64_t amount = limits.cellScore * kAddFactors[index];
+        const int64_t amount = cell * kAddFactors[index];
         ui::setText(button(addButton(index)), "addNum", std::to_string(amount));
         offer(button(addButton(index)), amount <= m_range);
     }
     showSliderAmount(start);
-    m_sliderPanel.setVisible(true);
 }
 
 void BetControls::hideButtomAddBtn()

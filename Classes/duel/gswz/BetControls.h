@@ -30,6 +30,8 @@ private:
     engine::ui::Button& button(std::string_view name) const;
     void hideButtomBtn();
     void presentButtomAddBtn();
+    /// Offers the amounts within that range, and gives the slider its first amount.
+    void SetBetCount(int64_t range, int64_t start);
     void hideButtomAddBtn();
     void slideEvent(int percent);
     void showSliderAmount(int64_t amount);
