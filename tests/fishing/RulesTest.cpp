@@ -32,8 +32,8 @@ TEST(Angles, AimFromAQuarterTurnToFiveAndAreReducedWithoutLooping)
     EXPECT_LT(angle_range(3e38F), kFullTurn);
     EXPECT_THAT(GetTargetPoint(1366, {100, 200}, 0), IsAt(1666, 200));
     EXPECT_THAT(GetTargetPoint(1366, {100, 200}, 0.75F * kHalfTurn), IsAt(-300, 600));
-    EXPECT_EQ(borderPoint({683, 700}, kFullTurn).y, 0);
-    EXPECT_THAT(borderPoint({1366, 300}, 4.7912F), IsAt(0, 192.1));
+    EXPECT_EQ(GetTargetPoint({683, 700}, kFullTurn).y, 0);
+    EXPECT_THAT(GetTargetPoint({1366, 300}, 4.7912F), IsAt(0, 192.1));
 }
 
 TEST(Traces, KeepTheirStepAndRefuseNonsense)

@@ -23,7 +23,7 @@ void Bullet::init(const Shot& shot, const BulletTraits& traits, FPoint from)
     m_shot = shot;
     m_traits = traits;
     m_state = State::New;
-    fly(from, borderPoint(from, shot.angle));
+    fly(from, GetTargetPoint(from, shot.angle));
     if (m_trace.empty())
         logWarning("BulletManager::Fire() trace_vector.size() == 0");
 
@@ -76,10 +76,13 @@ void Bullet::ReboundBullet()
 
     m_shot.lockFishId = kNoFish;
     m_shot.angle = MathAide::CalcAngle(end + mirrored, end);
-    fly(end, atSide && atTopOrBottom ? start : borderPoint(end, m_shot.angle));
+    const FPoint next = atSide && atTopOrBottom ? start : GetTargetPoint(end, m_shot.angle);
+    fly(end, next);
     if (m_trace.empty()) {
         logWarning(format("Rebound bullet create point vectorsize = 0 Front(%f,%f) Back(%f,%f) ", start.x, start.y,
                           end.x, end.y));
+        logWarning(format("new angle=%f, pos(%f,%f,%f,%f) chairid=%d", m_shot.angle, end.x, end.y, next.x, next.y,
+                          m_shot.seat));
     }
 }
 

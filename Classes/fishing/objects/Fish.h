@@ -91,7 +91,7 @@ protected:
 private:
     enum class State { New, Swimming, Caught };
 
-    bool spins() const { return m_kind == kFishScreenSweep && m_stage.title.rotatesSweepFish; }
+    bool spins() const { return m_kind == kFishScreenSweep && m_stage.title.m_bRotateFish24; }
     void advance(bool frozen);
     /// Works the hit box out, once a tick.
     void CheckValid();

@@ -137,7 +137,7 @@ TitleResources::TitleResources(const Title& title)
         addSheet(format("/images/%s.plist", sheet));
     loadTextures();
     for (FishKind kind = 0; kind < kFirstGroupFish; ++kind)
-        loadFish(kind, title.fish[kind]);
+        loadFish(kind, title.m_FishDatas[kind]);
     logInfo(format("LoadImage using %u", GetTickCount() - start));
 }
 

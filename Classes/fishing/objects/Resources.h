@@ -56,9 +56,9 @@ struct Title {
     int kind;
     /// The name for the analytics.
     const char* level;
-    FishDatas fish;
+    FishDatas m_FishDatas;
     /// The screen-sweeping fish is one picture that turns.
-    bool rotatesSweepFish;
+    bool m_bRotateFish24;
     /// Null when the backgrounds and the wave come in sheets.
     const char* backgroundPattern = nullptr;
     engine::Size backgroundSize;

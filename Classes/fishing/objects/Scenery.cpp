@@ -25,7 +25,7 @@ constexpr uint32_t kMessageMs = 10'000;
 constexpr float kMessageFontSize = 25;
 constexpr float kMessageBackgroundScale = 0.5F;
 
-SpriteFrame backgroundOf(int style)
+SpriteFrame backgroundOf(SceneStyle style)
 {
     return picture(format("bg%d.jpg", style + 1));
 }
@@ -64,7 +64,7 @@ void GameScene::LoadGameResource()
     OnRender({});
 }
 
-void GameScene::SetSceneStyle(int style)
+void GameScene::SetSceneStyle(SceneStyle style)
 {
     m_style = style;
     m_current->setFrame(backgroundOf(style));

@@ -4,6 +4,9 @@
 
 namespace lkpy_game {
 
+/// Which of the seas, from 0.
+using SceneStyle = int;
+
 /// The sea behind everything, in three styles, and the wave that brings in the next when the scene switches.
 class GameScene {
 public:
@@ -16,7 +19,7 @@ public:
     bool OnFrame(float seconds);
     void OnRender(FPoint offset);
 
-    void SetSceneStyle(int style);
+    void SetSceneStyle(SceneStyle style);
     void SetSwitchSceneStyle();
     bool IsSwitchingScene() const { return m_nextStyle.has_value(); }
     /// Enlarges the resting sea, so that shaking does not uncover its edges.
@@ -27,8 +30,8 @@ private:
     engine::Sprite* m_current = nullptr;
     engine::Sprite* m_incoming = nullptr;
     engine::Sprite* m_wave = nullptr;
-    int m_style = 0;
-    std::optional<int> m_nextStyle;
+    SceneStyle m_style = 0;
+    std::optional<SceneStyle> m_nextStyle;
     /// The time that has not become ticks yet; none before a switch's first frame.
     std::optional<float> m_clock;
     int m_sweptTicks = 0;

@@ -104,7 +104,7 @@ FPoint GetTargetPoint(float width, FPoint from, float heading)
     return {x, from.y + (x - from.x) * std::tan(heading)};
 }
 
-FPoint borderPoint(FPoint from, float aimAngle)
+FPoint GetTargetPoint(FPoint from, float aimAngle)
 {
     const FPoint pace = direction(angle_range(aimAngle) - kQuarterTurn);
     const float reach = std::min(reachWithin(from.x, pace.x, kTableWidth), reachWithin(from.y, pace.y, kTableHeight));

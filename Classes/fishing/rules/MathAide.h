@@ -55,7 +55,7 @@ float angle_range(float angle);
 FPoint GetTargetPoint(float width, FPoint from, float heading);
 
 /// Where a shot from a point of the table meets its border.
-FPoint borderPoint(FPoint from, float aimAngle);
+FPoint GetTargetPoint(FPoint from, float aimAngle);
 
 /// The builders that are templates make `FPoint`s or `FPointAngle`s. A trace that would be absurdly long, or whose
 /// control points are no numbers, comes out empty.

@@ -97,7 +97,7 @@ void Gunner::onproesshuanpao(bool decrease)
     lkpy_PlaySound("sounds/cannonSwitch.wav");
 }
 
-void Gunner::lockNextFish()
+void Gunner::OnProcessBtnLock()
 {
     if (!isSeat(m_chair))
         return;
@@ -108,7 +108,7 @@ void Gunner::lockNextFish()
     locks.SetLockFishKind(m_chair, target.kind);
 }
 
-void Gunner::unlock()
+void Gunner::OnProcessBtnUnlock()
 {
     if (isSeat(m_chair))
         m_table.locks.ClearLockTrace(m_chair);

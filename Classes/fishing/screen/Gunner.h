@@ -16,14 +16,15 @@ public:
     /// The same, and automatic fire goes there from now on.
     void SetMePaoGuanAngle(FPoint point);
     void TestAutoShoot();
-    void setAutoShoot(bool on);
-    bool isAutoShooting() const { return m_autoShoot; }
+    void OnProcessBtnAutoShoot() { setAutoShoot(!m_autoShoot); }
 
     void onproesshuanpao(bool decrease);
     /// Locks a big fish; again, one of another kind.
-    void lockNextFish();
-    void unlock();
-    void exchange(bool buy);
+    void OnProcessBtnLock();
+    void OnProcessBtnUnlock();
+    /// These two buy one step of fish score, and sell all of it.
+    void OnProcessBtnShangFen() { exchange(true); }
+    void OnProcessBtnXiaFen() { exchange(false); }
 
     /// Starts again from the room's smallest multiple.
     void resetMultiple() { setMultiple(m_table.config.minMultiple); }
@@ -40,6 +41,8 @@ public:
 private:
     bool TestShootTime() const;
     void fire(float angle);
+    void setAutoShoot(bool on);
+    void exchange(bool buy);
     void setMultiple(int32_t multiple);
 
     TableObjects& m_table;

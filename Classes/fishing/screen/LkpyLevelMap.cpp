@@ -53,6 +53,11 @@ LkpyLevelMap::LkpyLevelMap()
 {
 }
 
+LkpyLevelMap::~LkpyLevelMap()
+{
+    logInfo("LkpyLevelMap destroy");
+}
+
 void LkpyLevelMap::init()
 {
     // The loudspeaker's strips go into the session's parent, which must lie above the fish.
@@ -101,15 +106,15 @@ void LkpyLevelMap::onCommand(ButtonBar::Command command)
     case HuanPao:
         return m_gunner.onproesshuanpao(false);
     case ShangFen:
-        return m_gunner.exchange(true);
+        return m_gunner.OnProcessBtnShangFen();
     case XiaFen:
-        return m_gunner.exchange(false);
+        return m_gunner.OnProcessBtnXiaFen();
     case Lock:
-        return m_gunner.lockNextFish();
+        return m_gunner.OnProcessBtnLock();
     case Unlock:
-        return m_gunner.unlock();
+        return m_gunner.OnProcessBtnUnlock();
     case AutoShoot:
-        return m_gunner.setAutoShoot(!m_gunner.isAutoShooting());
+        return m_gunner.OnProcessBtnAutoShoot();
     }
 }
 
@@ -129,10 +134,10 @@ void LkpyLevelMap::OnProcessBtnReturnHall()
 void LkpyLevelMap::replaceScene()
 {
     logInfo("LkpyLevelMap::eventLeaveGame");
-    leaveToDeskList();
+    eventLeaveGame();
 }
 
-void leaveToDeskList()
+void eventLeaveGame()
 {
     auto& hall = HallDataMgr::getInstance();
     if (const UserPtr own = hall.getUserData(hall.userId))

@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<engine::Scene> createScene();
 
     LkpyLevelMap();
+    ~LkpyLevelMap() override;
 
     /// Leaves without asking the player.
     void ReturnToHall() { m_session->leave(); }
@@ -65,6 +66,6 @@ private:
 };
 
 /// Takes over the player's gold from the room, and goes back to the list of desks.
-void leaveToDeskList();
+void eventLeaveGame();
 
 } // namespace lkpy_game

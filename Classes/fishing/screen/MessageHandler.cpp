@@ -90,7 +90,7 @@ void MessageHandler::dispatch(ServerSub sub, wire::Reader in)
     case ServerSub::BulletIonTimeout:
         return apply(in, &MessageHandler::OnSubBulletIonTimeout);
     case ServerSub::LockTimeout:
-        return m_table.fish.endFreeze();
+        return OnSubLockTimeout();
     case ServerSub::CatchSweepFish:
         return apply(in, &MessageHandler::OnSubCatSweepFish);
     case ServerSub::CatchSweepFishResult:
@@ -100,13 +100,11 @@ void MessageHandler::dispatch(ServerSub sub, wire::Reader in)
     case ServerSub::SwitchScene:
         return apply(in, &MessageHandler::OnSubSwitchScene);
     case ServerSub::ReqRecord:
-        return SendTimeAndRecord(m_table.config.minMultiple);
+        return OnSubReqRecord();
     case ServerSub::SetRecord:
         return apply(in, &MessageHandler::OnSubSetRecord);
     case ServerSub::GameStatus:
-        if (in.size() != CMD_S_GameStatus::kSize)
-            logMismatch(sub);
-        return;
+        return OnSubGameStatus(in);
     case ServerSub::StockOperateResult:
     case ServerSub::SceneEnd:
         return;
@@ -136,6 +134,12 @@ void MessageHandler::OnSubGameConfig(wire::Reader in)
         m_table.cannons.Switch(seat, m_gunner.bulletKind());
         m_table.cannons.SetCannonMulriple(seat, config->minMultiple);
     }
+}
+
+void MessageHandler::OnSubGameStatus(wire::Reader in)
+{
+    if (in.size() != CMD_S_GameStatus::kSize)
+        logMismatch(ServerSub::GameStatus);
 }
 
 void MessageHandler::OnSubFishTrace(wire::Reader in)
@@ -238,6 +242,11 @@ void MessageHandler::setIon(Chair seat, bool ion)
         m_table.cannons.Switch(seat, withIon(m_table.cannons.GetCurrentBulletKind(seat), ion));
 }
 
+void MessageHandler::OnSubLockTimeout()
+{
+    m_table.fish.endFreeze();
+}
+
 void MessageHandler::OnSubCatSweepFish(const CMD_S_CatchSweepFish& record)
 {
     if (!isOwn(record.seat))
@@ -280,6 +289,11 @@ void MessageHandler::OnSubSwitchScene(const CMD_S_SwitchScene& record)
         }
     }
     logInfo(format("switch_scene %d finish", record.sceneKind));
+}
+
+void MessageHandler::OnSubReqRecord()
+{
+    SendTimeAndRecord(m_table.config.minMultiple);
 }
 
 void MessageHandler::OnSubSetRecord(const CMD_S_SetRecord& record)

@@ -18,15 +18,18 @@ private:
     void dispatch(ServerSub sub, wire::Reader in);
 
     void OnSubGameConfig(wire::Reader in);
+    void OnSubGameStatus(wire::Reader in);
     void OnSubFishTrace(wire::Reader in);
     void OnSubExchangeFishScore(const CMD_S_ExchangeFishScore& record);
     void OnSubUserFire(const CMD_S_UserFire& record);
     void OnSubCatchFish(const CMD_S_CatchFish& record);
     void OnSubBulletIonTimeout(const CMD_S_BulletIonTimeout& record);
+    void OnSubLockTimeout();
     void OnSubCatSweepFish(const CMD_S_CatchSweepFish& record);
     void OnSubCatSweepFishResult(const CMD_S_CatchSweepFishResult& record);
     void OnSubHitFishLK(const CMD_S_HitFishLK& record);
     void OnSubSwitchScene(const CMD_S_SwitchScene& record);
+    void OnSubReqRecord();
     void OnSubSetRecord(const CMD_S_SetRecord& record);
 
     /// Settles the seat's lock. Returns whether this client has aimed the shot at a fish of its own choice.
