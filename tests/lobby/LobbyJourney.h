@@ -21,10 +21,7 @@ class LobbyJourney : public support::Journey {
 protected:
     static constexpr uint16_t kAny = 0xFFFF;
 
-    LobbyJourney()
-    {
-        servers.ignore(Line::Room, 100, 1);
-    }
+    LobbyJourney() { servers.ignore(Line::Room, 100, 1); }
 
     static HallDataMgr& hall() { return HallDataMgr::getInstance(); }
     static Bytes sitDownRequest(uint16_t table, uint16_t chair, const std::string& password = {})

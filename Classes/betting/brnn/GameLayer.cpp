@@ -16,8 +16,8 @@ namespace brnn_game {
 namespace {
 
 using namespace engine;
-using table::betting::bounded;
 using table::deliver;
+using table::betting::bounded;
 
 constexpr table::TableTraits kTable{.level = "niu100",
                                     .chairQuery = table::ChairQuery::WholeTable,

@@ -10,9 +10,9 @@
 #include "duel/att/Lobby.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "table/Deliver.h"
 
 using namespace engine;
-using duel::dispatch;
 
 namespace att_game {
 
@@ -123,17 +123,17 @@ void AttGameScene::onGameMessage(uint16_t sub, wire::Reader in)
 {
     switch (ServerSub{sub}) {
     case ServerSub::SendCard:
-        return dispatch(*this, &AttGameScene::onSendCard, in);
+        return table::deliver(in, *this, &AttGameScene::onSendCard);
     case ServerSub::GameEnd:
-        return dispatch(*this, &AttGameScene::onGameEnd, in);
+        return table::deliver(in, *this, &AttGameScene::onGameEnd);
     case ServerSub::BetScore:
-        return dispatch(*this, &AttGameScene::onBetScore, in);
+        return table::deliver(in, *this, &AttGameScene::onBetScore);
     case ServerSub::GuessResult:
-        return dispatch(*this, &AttGameScene::onGuessResult, in);
+        return table::deliver(in, *this, &AttGameScene::onGuessResult);
     case ServerSub::LogCards:
-        return dispatch(*this, &AttGameScene::onLogCards, in);
+        return table::deliver(in, *this, &AttGameScene::onLogCards);
     case ServerSub::LuckTimeCard:
-        return dispatch(*this, &AttGameScene::onLuckTimeCard, in);
+        return table::deliver(in, *this, &AttGameScene::onLuckTimeCard);
     case ServerSub::ShowAgain:
         if (m_state == PlayState::LuckTime) {
             cycleLuckyCards();
@@ -147,11 +147,11 @@ void AttGameScene::onGameScene(uint8_t status, wire::Reader in)
 {
     switch (PlayState{status}) {
     case PlayState::Idle:
-        return dispatch(*this, &AttGameScene::onGameSceneFree, in);
+        return table::deliver(in, *this, &AttGameScene::onGameSceneFree);
     case PlayState::HandInPlay:
-        return dispatch(*this, &AttGameScene::onGameScenePlaying, in);
+        return table::deliver(in, *this, &AttGameScene::onGameScenePlaying);
     case PlayState::LuckTime:
-        return dispatch(*this, &AttGameScene::onGameSceneLuckTime, in);
+        return table::deliver(in, *this, &AttGameScene::onGameSceneLuckTime);
     }
 }
 

@@ -34,14 +34,6 @@ inline ByChair<int64_t> readScores(wire::Reader& in, size_t offset)
     return in.array<kChairs>(offset, sizeof(int64_t), [&](size_t at) { return readAmount(in, at); });
 }
 
-/// Hands the record to the handler if it is sound.
-template <class Table, class Record>
-void dispatch(Table& table, void (Table::*handler)(const Record&), wire::Reader in)
-{
-    if (const auto record = Record::decode(in))
-        (table.*handler)(*record);
-}
-
 /// The highest rank first, and among equals the higher colour.
 inline void sortByRank(std::span<Card> cards, int (*rank)(Card))
 {

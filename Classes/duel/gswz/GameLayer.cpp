@@ -5,6 +5,7 @@
 #include "core/ScoreText.h"
 #include "duel/gswz/Lobby.h"
 #include "engine/Log.h"
+#include "table/Deliver.h"
 
 using namespace engine;
 using namespace duel;
@@ -89,17 +90,17 @@ void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
 {
     switch (ServerSub{sub}) {
     case ServerSub::GameStart:
-        return dispatch(*this, &GameLayer::onGameSceneStart, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneStart);
     case ServerSub::AddScore:
-        return dispatch(*this, &GameLayer::onGameSceneAddScore, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneAddScore);
     case ServerSub::GiveUp:
-        return dispatch(*this, &GameLayer::onGameSceneGiveUp, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneGiveUp);
     case ServerSub::SendCard:
-        return dispatch(*this, &GameLayer::onGameSceneSendCard, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneSendCard);
     case ServerSub::GameEnd:
-        return dispatch(*this, &GameLayer::onGameSceneEnd, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneEnd);
     case ServerSub::GetWinner:
-        return dispatch(*this, &GameLayer::onGameSceneGetWinner, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneGetWinner);
     }
 }
 
@@ -109,9 +110,9 @@ void GameLayer::onGameScene(uint8_t /*status*/, wire::Reader in)
     case SceneSize::StatusFree:
         return onGameSceneFree();
     case SceneSize::StatusPlay:
-        return dispatch(*this, &GameLayer::onGameScenePlay, in);
+        return table::deliver(in, *this, &GameLayer::onGameScenePlay);
     case SceneSize::GameStart:
-        return dispatch(*this, &GameLayer::onGameSceneStart, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneStart);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "duel/zjh/Lobby.h"
 #include "engine/Log.h"
+#include "table/Deliver.h"
 #include "table/GameClockNode.h"
 
 using namespace engine;
@@ -78,19 +79,19 @@ void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
 {
     switch (ServerSub{sub}) {
     case ServerSub::GameStart:
-        return dispatch(*this, &GameLayer::onGameSceneStart, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneStart);
     case ServerSub::AddScore:
-        return dispatch(*this, &GameLayer::onGameSceneAddScore, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneAddScore);
     case ServerSub::GiveUp:
-        return dispatch(*this, &GameLayer::onGameSceneGiveUp, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneGiveUp);
     case ServerSub::GameEnd:
-        return dispatch(*this, &GameLayer::onGameSceneEnd, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneEnd);
     case ServerSub::CompareCard:
-        return dispatch(*this, &GameLayer::onGameSceneCompareCard, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneCompareCard);
     case ServerSub::LookCard:
-        return dispatch(*this, &GameLayer::onGameSceneLookCard, in);
+        return table::deliver(in, *this, &GameLayer::onGameSceneLookCard);
     case ServerSub::PlayerExit:
-        return dispatch(*this, &GameLayer::onGameScenePlayerExit, in);
+        return table::deliver(in, *this, &GameLayer::onGameScenePlayerExit);
     case ServerSub::SendCard:
         return;
     }
@@ -101,7 +102,7 @@ void GameLayer::onGameScene(uint8_t status, wire::Reader in)
     if (GameStatus{status} == GameStatus::Free)
         onGameSceneFree();
     else if (GameStatus{status} == GameStatus::Playing || GameStatus{status} == GameStatus::Ending)
-        dispatch(*this, &GameLayer::onGameScenePlay, in);
+        table::deliver(in, *this, &GameLayer::onGameScenePlay);
 }
 
 void GameLayer::onGameSceneFree()
