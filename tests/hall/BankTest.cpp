@@ -216,8 +216,11 @@ TEST_F(BankTest, ExchangeOnBothRoutes)
     hall::Exchange exchange;
     exchange.sendExchangeBean(2.5);
     confirm("兑换成功");
+    EXPECT_EQ(servers.connection(Line::Login), nullptr);
     EXPECT_THAT(asked(325), ElementsAre(Bytes(78).u32(0, kUserId).f64(4, 2.5).text(12, 33, kMachine)));
     EXPECT_EQ(screen.textOf("user_score"), "1,025,000");
+    servers.ignore(Line::Login, 3, 320);
+    exchange.sendExchangeParameter();
     answer(326, Bytes(24).u8(0, 1));
     answer(326, Bytes(25).appendText("不行"));
     confirm("不行");
