@@ -25,10 +25,13 @@ std::string dateText(std::string_view moment)
 
 } // namespace
 
-BankRecords parseBankRecords(std::string_view body)
+std::optional<BankRecords> parseBankRecords(std::string_view body)
 {
+    const engine::Json list = engine::Json::parse(body)["data"]["list"];
+    if (!list.isArray())
+        return std::nullopt;
     BankRecords records;
-    for (const engine::Json& row : engine::Json::parse(body)["data"]["list"]) {
+    for (const engine::Json& row : list) {
         records.push_back({dateText(row["CollectDate"].asString()), row["TradeTypeDescription"].asString(),
                            row["SwapScore"].asInt64(), row["Revenue"].asInt64()});
     }
@@ -42,8 +45,9 @@ engine::Token requestBankRecords(const std::string& waitText, std::function<void
     return engine::http().get(mobileInterfaceUrl("GetBankRecord&userid=" + user + signatureFields()),
                               [done = std::move(done)](const engine::HttpResponse& reply) {
                                   closeWait();
-                                  if (reply.ok() && !reply.body.empty())
-                                      done(parseBankRecords(reply.body));
+                                  const auto records = reply.ok() ? parseBankRecords(reply.body) : std::nullopt;
+                                  if (records)
+                                      done(*records);
                               });
 }
 

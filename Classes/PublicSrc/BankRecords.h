@@ -19,11 +19,11 @@ struct BankRecord {
 
 using BankRecords = std::vector<BankRecord>;
 
-/// A body that is not the expected JSON holds no records.
-BankRecords parseBankRecords(std::string_view body);
+/// Nothing for a body that is not a statement, which must not pass for one without lines.
+std::optional<BankRecords> parseBankRecords(std::string_view body);
 
 /// Shows a spinner with that text and asks the web service. The spinner goes with the reply, and `done` runs unless the
-/// request failed or its body is empty. Ending the token drops the reply.
+/// request failed or its body is not a statement. Ending the token drops the reply.
 engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done);
 
 } // namespace hall

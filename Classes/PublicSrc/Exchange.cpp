@@ -77,6 +77,8 @@ void Exchange::ExchangeParameterResult(wire::Reader in)
     const ExchangeRates rates{in.u32(0), in.u32(8)};
     if (!in.ok())
         return;
+    // Left open, it would hold up the requests that wait for a free line.
+    m_service.close();
     m_rates = rates;
     if (onRates)
         onRates();
@@ -91,6 +93,7 @@ void Exchange::ExchangeResult(wire::Reader in)
     const double bean = in.f64(17);
     if (!in.ok())
         return;
+    m_service.close();
     showHint(in.tailText(25));
     if (!done)
         return;

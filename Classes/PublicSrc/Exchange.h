@@ -11,7 +11,8 @@ struct ExchangeRates {
 };
 
 /// Turns beans or ingots into gold, on whichever bank route is in force. It takes the replies for as long as it lives:
-/// they end the screen's spinner, update the hall data, show the server's message and announce changed money.
+/// they end the screen's spinner and the login connection, update the hall data, show the server's message and announce
+/// changed money.
 class Exchange {
 public:
     Exchange();

@@ -150,7 +150,9 @@ void LogonScreen::onListComplete()
     if (m_phase == Phase::Idle)
         return giveUp();
     engine::logInfo("列表完成");
-    m_phase = Phase::LoggedOn;
+    // A list without rooms leaves none of an earlier logon's.
+    if (std::exchange(m_phase, Phase::Listed) == Phase::LoggedOn)
+        HallDataMgr::getInstance().roomlistclear();
     if (auto* loading = child<Loading>(kTagLoading))
         loading->runFinish();
 }

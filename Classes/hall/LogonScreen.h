@@ -26,7 +26,7 @@ protected:
     virtual void onNickNameTaken(const std::string& message);
 
 private:
-    enum class Phase { Idle, LoggedOn, Listing };
+    enum class Phase { Idle, LoggedOn, Listing, Listed };
 
     void loginResult(uint16_t sub, wire::Reader in);
     void onSuccess(wire::Reader in);

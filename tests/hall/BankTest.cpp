@@ -73,10 +73,22 @@ TEST_F(BankTest, OpenDepositWithdrawAndReadTheStatement)
 
     screen.tap("bank_record_btn");
     shoot("bank_records");
-    EXPECT_THAT(screen.textOf("records"), testing::MatchesRegex(".* 取款 300 3 .* 存款 1000 0"));
+    const std::string statement = screen.textOf("records");
+    EXPECT_THAT(statement, testing::MatchesRegex(".* 取款 300 3 .* 存款 1000 0"));
     EXPECT_FALSE(screen.showsText("无操作记录"));
     const auto request = fetched("/WS/MobileInterface.ashx", "GetBankRecord").back();
     EXPECT_EQ(request.field("signature"), MD5Encrypt("1001SESSIONKEY1001" + request.field("time") + "LocalHallShare"));
+
+    // A reply that is no statement leaves the one shown.
+    for (const char* body : {R"({"data": {"list": [)", R"({"data": {"lists": []}})", "[]"}) {
+        serve("/WS/MobileInterface.ashx", body);
+        screen.tap("bank_saveTake_btn");
+        screen.tap("bank_record_btn");
+        settle();
+        EXPECT_EQ(popUpText(), std::nullopt) << body;
+        EXPECT_EQ(screen.textOf("records"), statement) << body;
+        EXPECT_FALSE(screen.showsText("无操作记录")) << body;
+    }
 
     open("back_btn");
     EXPECT_EQ(screen.textOf("user_score"), "999,297");
@@ -204,8 +216,11 @@ TEST_F(BankTest, ExchangeOnBothRoutes)
     hall::Exchange exchange;
     exchange.sendExchangeBean(2.5);
     confirm("兑换成功");
+    EXPECT_EQ(servers.connection(Line::Login), nullptr);
     EXPECT_THAT(asked(325), ElementsAre(Bytes(78).u32(0, kUserId).f64(4, 2.5).text(12, 33, kMachine)));
     EXPECT_EQ(screen.textOf("user_score"), "1,025,000");
+    servers.ignore(Line::Login, 3, 320);
+    exchange.sendExchangeParameter();
     answer(326, Bytes(24).u8(0, 1));
     answer(326, Bytes(25).appendText("不行"));
     confirm("不行");
@@ -224,10 +239,13 @@ TEST(BankRecords, HoldLargeAmountsAndSurviveBadOnes)
     const auto records = hall::parseBankRecords(R"json({"data": {"list": [
         {"CollectDate": "/Date(1700000000999)/", "TradeTypeDescription": "存款", "SwapScore": 5000000000, "Revenue": -3},
         {"CollectDate": "yesterday", "SwapScore": []}]}})json");
-    ASSERT_THAT(records, SizeIs(2));
-    EXPECT_THAT(records[0], testing::FieldsAre(getTimeStr(1'700'000'000), "存款", 5'000'000'000, -3));
-    EXPECT_THAT(records[1], testing::FieldsAre("", "", 0, 0));
-    EXPECT_THAT(hall::parseBankRecords(R"({"data": {"list": [)"), IsEmpty());
+    ASSERT_TRUE(records);
+    ASSERT_THAT(*records, SizeIs(2));
+    EXPECT_THAT((*records)[0], testing::FieldsAre(getTimeStr(1'700'000'000), "存款", 5'000'000'000, -3));
+    EXPECT_THAT((*records)[1], testing::FieldsAre("", "", 0, 0));
+    EXPECT_THAT(hall::parseBankRecords(R"({"data": {"list": []}})"), testing::Optional(IsEmpty()));
+    for (const char* body : {R"({"data": {"list": [)", "", R"({"data": {"list": {}}})", R"({"list": []})"})
+        EXPECT_EQ(hall::parseBankRecords(body), std::nullopt) << body;
 }
 
 } // namespace

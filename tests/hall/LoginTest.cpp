@@ -143,6 +143,16 @@ TEST_F(LoginTest, ASplitServerListKeepsEveryRoomOnceAndInOrder)
     for (const RoomPtr& each : data().allRooms)
         rooms.emplace_back(each->serverId, each->port);
     EXPECT_THAT(rooms, ElementsAre(std::pair(1, 99), std::pair(2, 1), std::pair(3, 1)));
+
+    // The next logon's list has no rooms at all.
+    screen.tap("set_btn");
+    screen.tap("Button_changeAccount");
+    screen.advance(2);
+    askToLogOn();
+    send(Line::Login, 100, 100, Bytes(186).u32(7, kUserId));
+    send(Line::Login, 101, 200);
+    ASSERT_TRUE(reachPlaza());
+    EXPECT_THAT(data().allRooms, IsEmpty());
 }
 
 TEST_F(LoginTest, TheSideDoors)

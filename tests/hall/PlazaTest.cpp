@@ -68,6 +68,14 @@ TEST_F(PlazaTest, GreetsOnceARunAndAsksForTheSignInAfterTheLevel)
     EXPECT_EQ(screen.top<hall::Reward>(), nullptr);
     EXPECT_EQ(screen.top<hall::WebNotice>(), nullptr);
     EXPECT_FALSE(screen.isShown("notice_text"));
+
+    // The shop's request, answered, frees the line for the sign-in query.
+    hall::fadeTo(hall::Plazz::createScene());
+    screen.advance(0.5);
+    open("shop_btn");
+    open("Button_return");
+    screen.advance(2.5);
+    EXPECT_THAT(asked(220), SizeIs(3));
 }
 
 TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)

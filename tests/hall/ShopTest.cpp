@@ -52,6 +52,7 @@ TEST_F(ShopTest, AFailedAndAPaidOrder)
     open("shop_btn");
     shoot("shop");
     EXPECT_THAT(asked(320), SizeIs(1));
+    EXPECT_EQ(servers.connection(Line::Login), nullptr);
     EXPECT_EQ(screen.textOf("product_30"), "30 30000");
 
     host.on("appShopPay", [] { host::post(&host::Replies::JFTPayResult, false); });
