@@ -47,6 +47,7 @@ void SlidingPanels::place(CENTER_BG panel)
     m_wheel.setPosition(betsIn ? kWheelOut : kWheelIn);
     m_bets.setPosition(betsIn ? kBetsIn : kBetsOut);
     m_bets.setVisible(betsIn);
+    m_wheel.setVisible(!betsIn);
 }
 
 bool SlidingPanels::onTouchBegan() const
@@ -73,11 +74,12 @@ void SlidingPanels::slide(CENTER_BG panel, float lead, std::function<void()> arr
     stop();
     m_moving = true;
     const bool betsIn = panel == CENTER_BG::Bets;
-    if (betsIn)
-        m_bets.setVisible(true);
+    // The panel that is out is hidden: its edge would still show at the rim of the screen.
+    (betsIn ? m_bets : m_wheel).setVisible(true);
     const auto finish = [this, betsIn, arrived = std::move(arrived)] {
         m_moving = false;
         m_bets.setVisible(betsIn);
+        m_wheel.setVisible(!betsIn);
         if (arrived)
             arrived();
     };
