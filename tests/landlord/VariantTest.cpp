@@ -1,5 +1,6 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "HLRivOrIdi/GameSceneUI/Protocol.h"
+#include "engine/Audio.h"
 #include "tests/landlord/LandlordJourney.h"
 
 namespace landlord::test {
@@ -101,6 +102,8 @@ TEST_F(VariantLandlord, PlaysTwoRoundsAgainstTheRobotsAndLeaves)
                 screen.tap(button);
     };
     sitDown(kVariant, standin::kOpenRoom, kOwn);
+    const auto missingSounds =
+        engine::audio().onPlay([](const auto& sound) { EXPECT_TRUE(sound.found) << sound.file; });
     shot("variant-free");
     screen.tap("ready_btn");
     for (int round = 0; round < 2; ++round) {

@@ -217,7 +217,7 @@ TEST_F(DeskList, StoresOnlyAWholeLevelRecord)
     EXPECT_EQ(servers.connection(Line::Login), nullptr);
 }
 
-TEST_F(DeskList, TwoSeatDesksShowPlayAndNeedGoldToEnterQuickly)
+TEST_F(DeskList, TwoSeatDesksShowPlayNeedGoldToEnterQuicklyAndTakeTheBackKey)
 {
     openLobby(50);
     enterRoom(standin::kOpenRoom);
@@ -230,6 +230,15 @@ TEST_F(DeskList, TwoSeatDesksShowPlayAndNeedGoldToEnterQuickly)
     screen.tap("fastenter_btn");
     dismiss("游戏币不足");
     EXPECT_THAT(sent(Line::Room, 3, 10), IsEmpty());
+
+    screen.pressBack();
+    EXPECT_TRUE(screen.waitFor("room_0"));
+    EXPECT_FALSE(isInRoom());
+    EXPECT_THAT(hall().tables, IsEmpty());
+    // The desk list's handler went with it, so the key now belongs to the room list.
+    screen.finishTransition();
+    screen.pressBack();
+    EXPECT_TRUE(screen.waitFor("game_kind_50"));
 }
 
 TEST_F(DeskList, AnAllocationRoomOffersAnySeatOrTheWayBack)
