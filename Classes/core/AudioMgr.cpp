@@ -101,6 +101,12 @@ void AudioMgr::playGeneralBackgroudAudio(bool play)
     playBackgroudAudio(play, kFolder + kHallMusic);
 }
 
+void AudioMgr::keepHallMusic()
+{
+    if (audio().currentMusic() != kFolder + kHallMusic)
+        playGeneralBackgroudAudio(true);
+}
+
 void AudioMgr::stopBackGroundMusic()
 {
     audio().stopMusic();

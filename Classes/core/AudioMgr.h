@@ -29,6 +29,8 @@ public:
     // Music. An empty file name stands for the games' common track.
     void playBackgroudAudio(bool play, const std::string& file = {});
     void playGeneralBackgroudAudio(bool play);
+    /// Starts the hall music unless it is on already.
+    void keepHallMusic();
     void stopBackGroundMusic();
 
     // Common effects

@@ -6,6 +6,7 @@
 #include "DownManager/VersionService.h"
 #include "PublicSrc/FramList.h"
 #include "PublicSrc/Prompts.h"
+#include "core/AudioMgr.h"
 #include "core/BackKey.h"
 #include "core/Commands.h"
 #include "core/GameTable.h"
@@ -108,6 +109,8 @@ void Login::onEnter()
 void Login::onEnterTransitionDidFinish()
 {
     LogonScreen::onEnterTransitionDidFinish();
+    // A table that the player was sent away from has stopped the music, or started its own from a folder that is gone.
+    AudioMgr::getInstance().keepHallMusic();
     keepOnStage(HallDataMgr::getInstance().versionContinuation.set([this] { logOnAutomatically(); }));
     getCurrentVersion(kClientId);
 }

@@ -1,7 +1,9 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
 // case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI.
 
+#include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "hall/Regist.h"
 #include "tests/hostile/Saboteur.h"
@@ -141,6 +143,10 @@ TEST_P(HostileGame, CanBePlayedAgainAfterAbsencesAndACutConnection)
     for (const int seconds : {100, 150}) {
         stayInBackground(seconds);
         ASSERT_TRUE(isOnLogin()) << "after " << seconds << " s";
+        // Unless random taps have muted it, the hall music is back.
+        if (!HallDataMgr::getInstance().mute) {
+            EXPECT_EQ(engine::audio().currentMusic(), "sound_res/menuBGMMono.mp3");
+        }
         EXPECT_FALSE(isInGame());
         goToTable(GetParam());
         play(4);
