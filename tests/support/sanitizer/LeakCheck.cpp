@@ -13,9 +13,9 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 /// Following blocks of thread-local storage through __tls_get_addr guesses a block's bounds from the bytes in front of
-/// it. The blocks of libraries opened later come from our own allocator, and for one in about a hundred of them the
-/// guess reads a heap header as bounds and the leak check crashes while it scans. The blocks are heap memory that the
-/// thread's table points to, so the check reaches them without the guess.
+/// it. The blocks of libraries opened later come from the sanitizer's heap, and for about one in a hundred of them the
+/// guess reads a heap header as bounds, so that the leak check crashes while it scans. The blocks are heap memory that
+/// each thread's table points to: the check reaches them without the guess.
 extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
