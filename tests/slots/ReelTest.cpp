@@ -12,12 +12,17 @@ Bytes spin(int64_t win, bool bonus = false)
     return Bytes(25).i64(0, win).raw(8, {0, 1, 2, 0, 1, 5, 5, 5, 6, 7, 2, 3, 4, 2, 200}).u8(23, bonus ? 5 : 0);
 }
 
+/// A cell score of 10 and eight bet values, of which the first few are in use.
+Bytes betLevels(int levels)
+{
+    return Bytes(69).i32(0, 10).u8(4, levels).array(5, 8, {1, 2, 5, 6, 7, 8, 9, 50'000});
+}
+
 class ReelTest : public SlotJourney {
 protected:
     void sitAtScriptedMachine(int levels = 3)
     {
-        servers.silenceDealer(kKind,
-                              {0, Bytes(69).i32(0, 10).u8(4, levels).array(5, 8, {1, 2, 5, 6, 7, 8, 9, 50'000})});
+        servers.silenceDealer(kKind, {0, betLevels(levels)});
         sitDown(kKind);
     }
 
@@ -48,7 +53,13 @@ protected:
 
 TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
 {
-    sitAtScriptedMachine();
+    servers.silenceDealer(kKind);
+    sitDown(kKind);
+    for (const char* button : {"Button_Max", "Button_Add"}) {
+        screen.tap(button);
+        EXPECT_EQ(screen.textOf("Text_yafen"), "") << button << " before the bets are known";
+    }
+    send(Line::Room, 100, 101, betLevels(3));
     for (const char* button : {"Button_Sub", "Button_Max", "Button_Add"})
         screen.tap(button);
     EXPECT_EQ(figure("Text_zongyafen"), 450);
@@ -102,6 +113,16 @@ TEST_F(ReelTest, AutomaticPlayCountsDownAndEndsWithTheGold)
     EXPECT_FALSE(screen.isShown("Sprite_Select"));
     screen.tap("Button_Min");
     screen.tap("Button_Start");
+    EXPECT_EQ(starts(), 4U);
+
+    // Automatic play stopped during the countdown still hears why the next spin could not be paid.
+    screen.tap("Button_Auto");
+    sendGame(100, spin(10));
+    ASSERT_TRUE(screen.waitForText("3s后"));
+    screen.tap("Button_Auto");
+    screen.tap("Button_Max");
+    screen.advance(3.5);
+    EXPECT_EQ(popUpText(), "游戏币不足");
     EXPECT_EQ(starts(), 4U);
 }
 

@@ -78,12 +78,16 @@ void GameLayer::bindButtons()
     bind("Button_Start", [this] { onStartButton(); });
     bind("Button_Auto", [this] { onAutoButton(); });
     bind("Button_Game2", [this] { openDoubleUp(); });
-    bind("Button_Max", [this] { setBetIndex(m_bets.values.size() - 1); });
+    bind("Button_Max", [this] {
+        if (m_betsKnown)
+            setBetIndex(m_bets.values.size() - 1);
+    });
     bind("Button_Min", [this] { setBetIndex(0); });
     bind("Button_Sub", [this] { setBetIndex(m_betIndex > 0 ? m_betIndex - 1 : 0); });
     bind("Button_Add", [this] {
         AudioMgr::getInstance().playSHZ_Game1AddScoreAudio();
-        setBetIndex(m_betIndex + 1);
+        if (m_betsKnown)
+            setBetIndex(m_betIndex + 1);
     });
     ui::onClick(*this, "Button_show", [this] { showTopMenu(); });
     ui::onClick(*this, "Button_hide", [this] { hideTopMenu(); });
@@ -113,6 +117,7 @@ void GameLayer::onGameScene(uint8_t status, wire::Reader in)
     if (status != kStatusFree || !bets)
         return;
     m_bets = *bets;
+    m_betsKnown = true;
     setBetIndex(m_betIndex);
 }
 
@@ -243,7 +248,8 @@ void GameLayer::countDown(int secondsLeft)
         return;
     }
     collect();
-    if (m_auto)
+    // A shortage is told even when the player has stopped automatic play meanwhile.
+    if (m_auto || HallDataMgr::getInstance().gold < totalBet())
         startIfAffordable();
 }
 

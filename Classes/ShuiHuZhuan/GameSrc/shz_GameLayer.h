@@ -67,6 +67,8 @@ private:
     ReelView m_reels;
     engine::Ref<MachineLayer> m_sideGame;
     BetLevels m_bets;
+    /// Before the scene record, the levels above the first are unknown.
+    bool m_betsKnown = false;
     size_t m_betIndex = 0;
     /// What the last spin cost. The bet buttons may change the total bet while it plays.
     int64_t m_paidBet = 0;
