@@ -150,7 +150,12 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
 
 TEST_F(GemTest, RestoresABoardAndTheTreasureRoom)
 {
-    sitAt(status(2, 20).i32(129, 7).i32(101, 8));
+    servers.silenceDealer(kKind);
+    sitDown(kKind);
+    EXPECT_FALSE(screen.showsPicture("im_titlelight")) << "no level has begun yet";
+    send(Line::Room, 100, 101, status(2, 20).i32(129, 7).i32(101, 8));
+    EXPECT_TRUE(screen.showsPicture("im_titlelight"));
+    screen.advance(1.5);
     EXPECT_EQ(bricks(), 25);
     EXPECT_EQ(gems(), 2U);
     EXPECT_EQ(figure("storage"), 123);

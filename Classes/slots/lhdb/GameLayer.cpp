@@ -54,7 +54,7 @@ void GameLayer::init()
     m_session = &add<table::TableSession>(*this, kTable);
     loadlightAnim();
     bindControls();
-    m_progress.restore();
+    m_progress.restore(false);
     updatelinescore();
     placeSlider();
 }

@@ -32,13 +32,13 @@ ProgressView::ProgressView(const GameState& state, Node& layout, Node& boardArea
 {
 }
 
-void ProgressView::restore()
+void ProgressView::restore(bool levelBegins)
 {
     m_shownStorage = m_state.storage;
     initBrick();
     showstorage();
     showgamesocre();
-    updatelevel();
+    showLevel(levelBegins);
 }
 
 void ProgressView::initBrick()
@@ -69,22 +69,26 @@ void ProgressView::updateBrick()
         bricks.front()->runAction(act::sequence(brickBreaking(), act::delay(0.05F), act::removeSelf()));
 }
 
-void ProgressView::updatelevel()
+void ProgressView::showLevel(bool begins)
 {
     const int level = m_state.level;
     if (level == kTreasureLevel)
         return;
     if (level > 1)
         removeBricks(level - 1);
-    showTitleLight();
 
     const Vec2 middle = m_layout.size().center();
+    const Vec2 top{middle.x, m_layout.size().height - 38};
     m_layout.removeChildByTag(kTagTitle);
-    auto& title = m_layout.addAt<Sprite>({.position = middle, .z = 1, .tag = kTagTitle}, "game_res/im_title_bg.png");
+    auto& title = m_layout.addAt<Sprite>({.position = begins ? middle : top, .z = 1, .tag = kTagTitle},
+                                         "game_res/im_title_bg.png");
     title.addAt<Sprite>({.position = title.size().center(), .tag = kTagTitle}, "game_res/txt_guan.png",
                         Rect(Vec2(0, kLevelText.height * (level - 1)), kLevelText));
+    title.setScale(0.5F);
+    if (!begins)
+        return;
+    showTitleLight();
     title.setScale(0.1F);
-    const Vec2 top{middle.x, m_layout.size().height - 38};
     title.runAction(act::sequence(swell(), act::spawn(act::moveTo(0.23F, top), act::scaleTo(0.23F, 0.5F))));
 }
 

@@ -12,11 +12,11 @@ class ProgressView {
 public:
     ProgressView(const GameState& state, engine::Node& layout, engine::Node& boardArea);
 
-    /// Shows all of it anew.
-    void restore();
+    /// Shows all of it anew. The level's title comes in with its light, unless the table is only being set up.
+    void restore(bool levelBegins = true);
     /// Breaks the current level's bricks that the state counts as broken.
     void updateBrick();
-    void updatelevel();
+    void updatelevel() { showLevel(true); }
     /// Counts the figure from that value to the state's.
     void countStorageFrom(int64_t storage);
     void showgamesocre();
@@ -24,6 +24,7 @@ public:
 private:
     void initBrick();
     void removeBricks(int level);
+    void showLevel(bool begins);
     void showTitleLight();
     void StorageUpdate();
     void showstorage();
