@@ -94,12 +94,15 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     screen.tap("compareBtn");
     EXPECT_EQ(sentGame(3).back(), Bytes(2).u16(0, 0));
 
-    Bytes end = Bytes(103).array(8, 8, {-10, 50, -30, -10}).raw(51, {0x01, 0x11, 0x25, 2, 3, 4, 0x12, 0x17, 0x19});
-    sendGame(104, end.array(71, 2, {3, kNone, kNone, kNone}));
+    // The comparison ends the game before its cards break: the end shows the loser's hand instead.
+    sendGame(105, Bytes(10).array(0, 2, {kNone, 1, 0, 0}));
+    Bytes end = Bytes(103).array(8, 8, {-10, 50, -30, -10}).raw(48, {0x07, 0x18, 0x2B, 0x01, 0x11, 0x25});
+    end.raw(54, {2, 3, 4, 0x12, 0x17, 0x19});
+    sendGame(104, end.array(71, 2, {3, 0, kNone, kNone}));
     screen.advance(1);
     screen.screenshot("zjh-end");
     EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
-    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+    EXPECT_EQ(cardsAt(4), (std::vector{0x07, 0x18, 0x2B}));
     EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
     screen.advance(31);
     EXPECT_TRUE(sentGame(2).empty());
@@ -126,6 +129,16 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     screen.advance(65);
     EXPECT_EQ(sentGame(2).size(), 1U);
     EXPECT_FALSE(screen.isShown("arrowImg"));
+
+    // The last two compare, and the game ends at once: the loser's cards still break; only the own are shown.
+    sendGame(102, Bytes(2).u16(0, 1));
+    sendGame(105, Bytes(10).array(0, 2, {kNone, 0, 2, 2}));
+    Bytes end = Bytes(103).array(8, 8, {50, -30, -20}).raw(48, {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23});
+    sendGame(104, end.array(71, 2, {kNone, kNone, kNone, kNone}));
+    screen.advance(4);
+    EXPECT_EQ(cardsAt(0), (std::vector{0x11, 0x12, 0x13}));
+    EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
 TEST_F(GoldenFlower, ChatAndPanels)

@@ -150,6 +150,7 @@ void GameLayer::setUpGame(const CMD_S_GameStart& game, const ByChair<int64_t>& b
     hideControls();
     m_game = game;
     m_playing = game.playing;
+    m_turnedUp = {};
     m_stakes = bets;
     showAddAmounts();
 
@@ -238,7 +239,11 @@ void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
             act::delay(kCompareMoveSeconds + kComparePauseSeconds),
             [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
     }
-    scheduleOnce(kBreakKey, kCompareMoveSeconds, [this, loser = comparison.loser] { breakCards(loser); });
+    // A game that the comparison ends may show the loser's hand first; the broken backs must not cover it.
+    scheduleOnce(kBreakKey, kCompareMoveSeconds, [this, loser = comparison.loser] {
+        if (!m_turnedUp[loser])
+            breakCards(loser);
+    });
     scheduleOnce(kResumeKey, kCompareMoveSeconds + kComparePauseSeconds, [this] {
         m_bIsCompare = false;
         passTurn(m_game.current);
@@ -264,7 +269,8 @@ void GameLayer::onGameSceneEnd(const CMD_S_GameEnd& end)
 {
     m_gameRunning = false;
     playSound("GAME_END");
-    cancelComparison();
+    m_bIsCompare = false;
+    unschedule(kResumeKey);
     hideControls();
     showStartButton(true);
 
@@ -280,6 +286,7 @@ void GameLayer::onGameSceneEnd(const CMD_S_GameEnd& end)
         settleGold(chair, 0);
         showScore(chair, score);
         if (chair == ownChair() || std::ranges::count(opponents, chair) > 0) {
+            m_turnedUp[chair] = true;
             showFaces(chair, end.cards[chair]);
             showCardType(chair, end.cards[chair]);
         }

@@ -77,6 +77,8 @@ private:
     /// `currentTimes` and `current` follow the play.
     CMD_S_GameStart m_game;
     ByChair<bool> m_looked{};
+    /// Whose hand the end of the game has shown.
+    ByChair<bool> m_turnedUp{};
     Chair m_winner = 0;
     /// From the own compare button until the cards start back.
     bool m_bIsCompare = false;
