@@ -11,9 +11,11 @@ constexpr int kKind = 11;
 class FiveSuits : public CardBettingJourney {
 protected:
     static Bytes amounts(std::initializer_list<int64_t> byArea) { return Bytes(40).array(0, 8, byArea); }
+    /// The road holds this one card, and its colour's count says so.
     static Bytes end(int card, int64_t ownScore)
     {
-        return Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card);
+        Bytes record = Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card);
+        return (card >> 4) < 5 ? record.u8(908 + (card >> 4), 1) : record;
     }
 
     void startBetting() { sendGame(100, Bytes(7).u8(4, 20).u8(6, 1)); }
@@ -74,6 +76,7 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
         startBetting();
         screen.tap("Button_add_" + std::to_string(area));
         sendGame(101, end(card, score));
+        EXPECT_EQ(screen.textOf("AtlasLabel_color_count_" + std::to_string(card >> 4)), "01");
         screen.advance(1.4);
         if (area == 4) {
             screen.advance(0.5);
