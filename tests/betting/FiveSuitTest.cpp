@@ -1,3 +1,4 @@
+#include "core/GameEvents.h"
 #include "table/panels/GameHornLayer.h"
 #include "table/panels/PersonDataLayer.h"
 #include "tests/betting/CardBettingJourney.h"
@@ -125,6 +126,33 @@ TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
                    {110, Bytes(49).i64(8, 5)},
                    {110, Bytes(48).u16(0, 100).i64(8, 5)},
                    {111, Bytes(48).i64(8, INT64_MAX)}});
+}
+
+TEST_F(FiveSuits, TheTickerBeginsWithTheFirstNoticeAndLetsAWideOneSwingBothWays)
+{
+    sitAtScriptedTable(kKind, {0, Bytes(167)});
+    std::string wide;
+    for (int character = 0; character < 30; ++character)
+        wide += "长";
+    HallDataMgr::getInstance().notices = {"零", wide};
+    engine::events().post(qvNd_Sys_Chat);
+    EXPECT_EQ(screen.textOf("horn_line"), "零");
+    screen.advance(4.1);
+    const engine::Node* line = screen.find("horn_line");
+    ASSERT_TRUE(line);
+    ASSERT_EQ(screen.textOf("horn_line"), wide);
+    const float swing = (line->size().width - 540) * 0.03F;
+    ASSERT_GT(swing, 1);
+
+    send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, "大家好"));
+    screen.advance(4 + 2 * swing - 0.3);
+    EXPECT_EQ(screen.textOf("horn_line"), wide);
+    screen.advance(0.5);
+    EXPECT_EQ(screen.textOf("horn_line"), "小明: 大家好");
+    screen.advance(16.5);
+    EXPECT_EQ(screen.textOf("horn_line"), "小明: 大家好");
+    screen.advance(0.6);
+    EXPECT_EQ(screen.textOf("horn_line"), "零");
 }
 
 TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePhase)
