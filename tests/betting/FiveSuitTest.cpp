@@ -1,3 +1,4 @@
+#include "core/GameEvents.h"
 #include "table/panels/GameHornLayer.h"
 #include "table/panels/PersonDataLayer.h"
 #include "tests/betting/CardBettingJourney.h"
@@ -11,9 +12,11 @@ constexpr int kKind = 11;
 class FiveSuits : public CardBettingJourney {
 protected:
     static Bytes amounts(std::initializer_list<int64_t> byArea) { return Bytes(40).array(0, 8, byArea); }
+    /// The road holds this one card, and its colour's count says so.
     static Bytes end(int card, int64_t ownScore)
     {
-        return Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card);
+        Bytes record = Bytes(913).u8(0, card).u8(1, 9).i64(8, ownScore).u8(808, card);
+        return (card >> 4) < 5 ? record.u8(908 + (card >> 4), 1) : record;
     }
 
     void startBetting() { sendGame(100, Bytes(7).u8(4, 20).u8(6, 1)); }
@@ -74,6 +77,7 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
         startBetting();
         screen.tap("Button_add_" + std::to_string(area));
         sendGame(101, end(card, score));
+        EXPECT_EQ(screen.textOf("AtlasLabel_color_count_" + std::to_string(card >> 4)), "01");
         screen.advance(1.4);
         if (area == 4) {
             screen.advance(0.5);
@@ -122,6 +126,33 @@ TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
                    {110, Bytes(49).i64(8, 5)},
                    {110, Bytes(48).u16(0, 100).i64(8, 5)},
                    {111, Bytes(48).i64(8, INT64_MAX)}});
+}
+
+TEST_F(FiveSuits, TheTickerBeginsWithTheFirstNoticeAndLetsAWideOneSwingBothWays)
+{
+    sitAtScriptedTable(kKind, {0, Bytes(167)});
+    std::string wide;
+    for (int character = 0; character < 30; ++character)
+        wide += "长";
+    HallDataMgr::getInstance().notices = {"零", wide};
+    engine::events().post(qvNd_Sys_Chat);
+    EXPECT_EQ(screen.textOf("horn_line"), "零");
+    screen.advance(4.1);
+    const engine::Node* line = screen.find("horn_line");
+    ASSERT_TRUE(line);
+    ASSERT_EQ(screen.textOf("horn_line"), wide);
+    const float swing = (line->size().width - 540) * 0.03F;
+    ASSERT_GT(swing, 1);
+
+    send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, "大家好"));
+    screen.advance(4 + 2 * swing - 0.3);
+    EXPECT_EQ(screen.textOf("horn_line"), wide);
+    screen.advance(0.5);
+    EXPECT_EQ(screen.textOf("horn_line"), "小明: 大家好");
+    screen.advance(16.5);
+    EXPECT_EQ(screen.textOf("horn_line"), "小明: 大家好");
+    screen.advance(0.6);
+    EXPECT_EQ(screen.textOf("horn_line"), "零");
 }
 
 TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePhase)

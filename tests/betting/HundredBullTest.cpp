@@ -193,8 +193,10 @@ TEST_F(HundredBull, ThePlayerAppliesForTheBankHoldsItAndGivesItUp)
     EXPECT_EQ(sentGame(3).size(), 2U);
     EXPECT_EQ(screen.textOf(int(kTagBankerName)), "doz系统");
 
-    sendGame(104, Bytes(10).u16(0, 0).i64(2, 400'000));
-    sendGame(104, Bytes(10).u16(0, 2).i64(2, 7'777));
+    sendGame(104, Bytes(10).u16(0, servers.player().chair).i64(2, 400'000));
+    EXPECT_EQ(pictures("bt_sz_2_0"), 1);
+    sendGame(104, Bytes(10).u16(0, servers.player().chair + 2).i64(2, 7'777));
+    EXPECT_EQ(pictures("bt_sz_0_0"), 1);
     EXPECT_EQ(screen.textOf(int(kTagBankerScore)), "7777");
     open(kTagBankerButton);
     EXPECT_FALSE(isEnabled("apply"));
