@@ -99,8 +99,11 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     EXPECT_EQ(screen.textOf("callscore0"), "-200");
     EXPECT_EQ(screen.textOf("callscore1"), "+2.02 万");
     EXPECT_FALSE(screen.isShown("callscore2"));
+    EXPECT_EQ(hand(1).zOrder(), 2) << "an open hand lies over the seats";
+    EXPECT_EQ(hand(3).zOrder(), 0) << "an empty seat opens nothing";
     screen.tap("ready_btn");
     EXPECT_THAT(hand(0).cards(), IsEmpty());
+    EXPECT_EQ(hand(1).zOrder(), 0);
 }
 
 TEST_F(FourSeat, OnlyTheOpenCountdownActsAndClaimsTheBullOnlyAfterAHint)

@@ -64,6 +64,10 @@ TEST_F(TwoPlayer, BetsOncePicksAndOpensOnce)
     EXPECT_THAT(glyphs("type0"), ElementsAre(10, 5));
     EXPECT_THAT(glyphs("type1"), ElementsAre(5, 11, 12));
     EXPECT_EQ(screen.textOf("callscore0"), "-625");
+    for (const int seat : {0, 1})
+        EXPECT_EQ(hand(seat).zOrder(), 2) << "an open hand lies over the seats";
+    screen.tap("read_btn");
+    EXPECT_EQ(hand(1).zOrder(), 0);
 }
 
 TEST_F(TwoPlayer, CountdownsPassBetTheMaximumOpenAndLeave)

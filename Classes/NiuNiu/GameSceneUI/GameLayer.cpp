@@ -17,7 +17,8 @@ using bull::enCountDownTag;
 constexpr enGameRoleDir kOwn = enGameRoleDir::Own;
 constexpr char kTipWaitForBets[] = "game/game_tips_00.png";
 constexpr char kTipWaitForOpening[] = "game/game_tips_01.png";
-enum ZOrder { kSeatZ = 2, kControlZ = 4 };
+/// A hand laid open at the end lies over the seats.
+enum ZOrder { kHandZ = 0, kSeatZ = 2, kShownHandZ = 2, kControlZ = 4 };
 
 /// In shares of the screen.
 struct SeatPlaces {
@@ -231,6 +232,7 @@ void GameLayer::updateUserNiuNiuRes(enGameRoleDir dir, int64_t score)
         shown.type.refreshNiuNiu(type);
         AudioMgr::getInstance().playNiuNiuAudio(shown.avatar.userId(), type);
     }
+    shown.hand.setZOrder(kShownHandZ);
     shown.hand.showCardsNiuNiu();
     shown.bet.showResult(score);
     shown.result.show(score);
@@ -387,6 +389,7 @@ void GameLayer::reSetNewGame()
 {
     for (Seat& each : m_seats) {
         each.hand.removeAllCards();
+        each.hand.setZOrder(kHandZ);
         each.type.reSet();
         each.result.reSet();
         each.bet.hide();

@@ -26,6 +26,8 @@ constexpr float kSeatTextWidth = 112;
 constexpr auto kCallButtons = {"callbank_btn", "nocall_btn"};
 constexpr auto kOpenButtons = {"showcard_btn", "suggest_btn"};
 constexpr char kOppositeReadyMark[] = "ready1";
+/// A hand laid open at the end lies over the seats.
+enum ZOrder { kHandZ = 0, kShownHandZ = 2 };
 
 struct SeatPlaces {
     Vec2 hand;
@@ -168,6 +170,7 @@ void GameLayer::updateUserNiuNiuRes(enGameRoleDir dir, int64_t score)
     Seat& shown = seat(dir);
     if (shown.hand.sprites().empty())
         return;
+    shown.hand.setZOrder(kShownHandZ);
     shown.hand.showDealtCards();
     shown.type.refreshNiuNiu(GameLogic::GetCardType(shown.hand.cards()));
     shown.bet.showResult(score);
@@ -311,6 +314,7 @@ void GameLayer::reSetNewGame()
 {
     for (Seat* each : {&m_own, &m_opposite}) {
         each->hand.removeAllCards();
+        each->hand.setZOrder(kHandZ);
         each->type.reSet();
         each->bet.hide();
     }
