@@ -313,10 +313,16 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
 
     screen.tap("sellScore");
     EXPECT_EQ(screen.textOf("gold"), std::to_string(HallDataMgr::getInstance().gold + 290));
+    sendGame(103, server::fire({.chair = 0, .lock = 1}));
+    tick(2);
+    ASSERT_EQ(lockedFish(0), 1);
+    ASSERT_TRUE(screen.showsPicture("lock_"));
     servers.table().standUp(*servers.table().at(0));
     settle();
     EXPECT_FALSE(screen.isShown("gun0"));
     EXPECT_EQ(fishScore(0), 0);
+    EXPECT_EQ(lockedFish(0), kNoFish) << "the seat is empty";
+    EXPECT_FALSE(screen.showsPicture("lock_"));
 }
 
 TEST_F(FishingTable, BadRecordsChangeNothing)
