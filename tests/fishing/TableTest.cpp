@@ -309,6 +309,10 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
         EXPECT_FLOAT_EQ(fish->rotation(), 180);
     screen.tap(kMiddle);
     EXPECT_NEAR(sentGame(2).at(0).f32(4), kHalfTurn + std::atan(17.0 / 297), 1e-4);
+    screen.tap("lock");
+    tick(2);
+    ASSERT_TRUE(screen.isShown("lockFlag1"));
+    EXPECT_FLOAT_EQ(std::fmod(screen.find("lockFlag1")->rotation(), 360), 0) << "upright for the player";
     screen.screenshot("turned");
 
     screen.tap("sellScore");
@@ -316,13 +320,13 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
     sendGame(103, server::fire({.chair = 0, .lock = 1}));
     tick(2);
     ASSERT_EQ(lockedFish(0), 1);
-    ASSERT_TRUE(screen.showsPicture("lock_"));
+    ASSERT_TRUE(screen.isShown("lockFlag0"));
     servers.table().standUp(*servers.table().at(0));
     settle();
     EXPECT_FALSE(screen.isShown("gun0"));
     EXPECT_EQ(fishScore(0), 0);
     EXPECT_EQ(lockedFish(0), kNoFish) << "the seat is empty";
-    EXPECT_FALSE(screen.showsPicture("lock_"));
+    EXPECT_FALSE(screen.isShown("lockFlag0"));
 }
 
 TEST_F(FishingTable, BadRecordsChangeNothing)
