@@ -366,6 +366,18 @@ TEST_F(FishingTable, BadRecordsChangeNothing)
     EXPECT_TRUE(table().bullets.bullets().empty());
     EXPECT_FALSE(table().background.IsSwitchingScene());
     EXPECT_EQ(logs.count("LKPY游戏消息数据不匹配 (100)"), 2);
+
+    for (const Bytes& unusable : {server::fish(3, 0, {{9, 9}}), server::fish(4, 0, {{9, 9}, {900, 9}}).i32(40, 6),
+                                  server::fish(5, 0, {{9, 9}, {1e30F, 9}})})
+        sendGame(101, unusable);
+    EXPECT_TRUE(screen.waitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return table().fish.count() == 1;
+        },
+        5))
+        << "a fish that can never swim does not stay on the table";
+    EXPECT_EQ(table().fish.GetFish(1)->multiple(), 40);
 }
 
 TEST_F(FishingTable, IsLeftWhileItsWorkerThreadIsBusy)
