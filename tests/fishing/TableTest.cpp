@@ -318,15 +318,19 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
     screen.tap("sellScore");
     EXPECT_EQ(screen.textOf("gold"), std::to_string(HallDataMgr::getInstance().gold + 290));
     sendGame(103, server::fire({.chair = 0, .lock = 1}));
+    sendGame(104, server::caught(0, 404, 15, 0, true));
     tick(2);
     ASSERT_EQ(lockedFish(0), 1);
     ASSERT_TRUE(screen.isShown("lockFlag0"));
+    ASSERT_TRUE(screen.showsPicture("card_ion.png"));
     servers.table().standUp(*servers.table().at(0));
     settle();
     EXPECT_FALSE(screen.isShown("gun0"));
     EXPECT_EQ(fishScore(0), 0);
     EXPECT_EQ(lockedFish(0), kNoFish) << "the seat is empty";
     EXPECT_FALSE(screen.isShown("lockFlag0"));
+    tick(2);
+    EXPECT_FALSE(screen.showsPicture("card_ion.png")) << "nobody's ion gun";
 }
 
 TEST_F(FishingTable, BadRecordsChangeNothing)
