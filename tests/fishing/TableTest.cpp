@@ -309,14 +309,28 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
         EXPECT_FLOAT_EQ(fish->rotation(), 180);
     screen.tap(kMiddle);
     EXPECT_NEAR(sentGame(2).at(0).f32(4), kHalfTurn + std::atan(17.0 / 297), 1e-4);
+    screen.tap("lock");
+    tick(2);
+    ASSERT_TRUE(screen.isShown("lockFlag1"));
+    EXPECT_FLOAT_EQ(std::fmod(screen.find("lockFlag1")->rotation(), 360), 0) << "upright for the player";
     screen.screenshot("turned");
 
     screen.tap("sellScore");
     EXPECT_EQ(screen.textOf("gold"), std::to_string(HallDataMgr::getInstance().gold + 290));
+    sendGame(103, server::fire({.chair = 0, .lock = 1}));
+    sendGame(104, server::caught(0, 404, 15, 0, true));
+    tick(2);
+    ASSERT_EQ(lockedFish(0), 1);
+    ASSERT_TRUE(screen.isShown("lockFlag0"));
+    ASSERT_TRUE(screen.showsPicture("card_ion.png"));
     servers.table().standUp(*servers.table().at(0));
     settle();
     EXPECT_FALSE(screen.isShown("gun0"));
     EXPECT_EQ(fishScore(0), 0);
+    EXPECT_EQ(lockedFish(0), kNoFish) << "the seat is empty";
+    EXPECT_FALSE(screen.isShown("lockFlag0"));
+    tick(2);
+    EXPECT_FALSE(screen.showsPicture("card_ion.png")) << "nobody's ion gun";
 }
 
 TEST_F(FishingTable, BadRecordsChangeNothing)
@@ -356,6 +370,18 @@ TEST_F(FishingTable, BadRecordsChangeNothing)
     EXPECT_TRUE(table().bullets.bullets().empty());
     EXPECT_FALSE(table().background.IsSwitchingScene());
     EXPECT_EQ(logs.count("LKPY游戏消息数据不匹配 (100)"), 2);
+
+    for (const Bytes& unusable : {server::fish(3, 0, {{9, 9}}), server::fish(4, 0, {{9, 9}, {900, 9}}).i32(40, 6),
+                                  server::fish(5, 0, {{9, 9}, {1e30F, 9}})})
+        sendGame(101, unusable);
+    EXPECT_TRUE(screen.waitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return table().fish.count() == 1;
+        },
+        5))
+        << "a fish that can never swim does not stay on the table";
+    EXPECT_EQ(table().fish.GetFish(1)->multiple(), 40);
 }
 
 TEST_F(FishingTable, IsLeftWhileItsWorkerThreadIsBusy)

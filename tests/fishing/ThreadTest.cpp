@@ -67,9 +67,10 @@ TEST_F(TraceThread, BuildsTheNewestFirstAndDropsWhatCannotSwim)
     ASSERT_TRUE(screen.pumpUntil([&] {
         for (const auto& result : worker.takeResults())
             built.emplace_back(result.serial, result.trace.size());
-        return built.size() == 2;
+        return built.size() == 5;
     }));
-    EXPECT_THAT(built, ElementsAre(std::pair{5, 4}, std::pair{1, 11}));
+    EXPECT_THAT(built,
+                ElementsAre(std::pair{5, 4}, std::pair{4, 0}, std::pair{3, 0}, std::pair{2, 0}, std::pair{1, 11}));
     EXPECT_EQ(logs.count("init count error"), 2);
     EXPECT_EQ(logs.count("size() < 2"), 1);
 }

@@ -82,7 +82,8 @@ void CannonManager::OnRender()
         seat.multipleLabel->setText(std::to_string(seat.multiple));
         seat.scoreLabel->setText(std::to_string(seat.fishScore));
         view.place(*seat.ionCard, view.seatPoint(kPosCardIon, chair) + m_ionSwing.offset(), baseRotation(chair));
-        seat.ionCard->setVisible(isIon(seat.kind));
+        // An ion gun whose player has gone keeps its kind until the server ends the ion time.
+        seat.ionCard->setVisible(seat.shown && isIon(seat.kind));
     }
 }
 
@@ -128,6 +129,7 @@ void CannonManager::ShowCannon(Chair seat, bool visible)
 {
     if (!isSeat(seat))
         return;
+    m_seats[seat].shown = visible;
     for (Node* part : m_seats[seat].parts)
         part->setVisible(visible);
 }

@@ -51,6 +51,7 @@ private:
         engine::AtlasLabel* scoreLabel = nullptr;
         /// What is shown while somebody sits here.
         std::vector<engine::Node*> parts;
+        bool shown = false;
     };
 
     void loadSeat(Chair chair);

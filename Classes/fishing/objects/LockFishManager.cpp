@@ -24,6 +24,7 @@ void LockFishManager::LoadGameResource()
     for (Chair seat = 0; seat < kSeats; ++seat) {
         Lock& lock = m_locks[seat];
         lock.flag = &m_stage.addSprite(picture(format("lock_flag_%d.png", seat + 1)), kZGun, kSpriteScale);
+        lock.flag->setName(format("lockFlag%d", seat));
         while (lock.dots.size() < kDots)
             lock.dots.push_back(&m_stage.addSprite(dot, kZGun, kSpriteScale));
         lock.icon = &m_stage.addSprite({}, kZGun);
@@ -89,10 +90,8 @@ void LockFishManager::render(Chair seat, FPoint offset)
 {
     const Lock& lock = m_locks[seat];
     const TableView& view = m_stage.view;
-    const auto show = [&](Sprite& sprite, FPoint point) {
-        view.place(sprite, point);
-        sprite.setRotation(toDegrees(baseRotation(seat)));
-    };
+    // Like the rest of the seat, they face its player, also when the table is turned.
+    const auto show = [&](Sprite& sprite, FPoint point) { view.place(sprite, point, baseRotation(seat)); };
     show(*lock.icon, view.seatPoint(kPosLockFlag, seat) + m_iconSwing.offset());
     show(*lock.flag, lock.line.back() + offset);
     for (size_t i = 0; i < kDots; ++i) {

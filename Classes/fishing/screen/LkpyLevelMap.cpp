@@ -264,6 +264,8 @@ void LkpyLevelMap::OnProcessLeaveRoomMsg(Chair chair)
 {
     m_table.cannons.ResetFishScore(chair);
     m_table.cannons.ShowCannon(chair, false);
+    // Its line would run from an empty seat, and whoever sits down next would aim at that fish.
+    m_table.locks.ClearLockTrace(chair);
 }
 
 void LkpyLevelMap::OnProcessSystemMsg(int /*kind*/, const std::string& text)

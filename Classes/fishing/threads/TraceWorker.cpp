@@ -83,10 +83,9 @@ void TraceWorker::CheckHit()
         work.swap(m_pending);
     }
     for (; !work.empty() && m_running; work.pop_back()) {
-        if (auto trace = build(work.back())) {
-            const std::lock_guard lock(m_mutex);
-            m_results.push_back({work.back().serial, std::move(*trace)});
-        }
+        FishTrace trace = build(work.back()).value_or(FishTrace());
+        const std::lock_guard lock(m_mutex);
+        m_results.push_back({work.back().serial, std::move(trace)});
     }
 }
 

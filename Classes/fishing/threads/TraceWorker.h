@@ -26,7 +26,7 @@ public:
     explicit TraceWorker(CThreadPool& pool);
     ~TraceWorker() override { stop(); }
 
-    /// The newest request is built first. One that gives no trace is logged and has no result.
+    /// The newest request is built first. One that gives no trace is logged, and its empty result ends the fish.
     void request(const std::vector<FishTraceInfo>& requests);
     std::vector<Result> takeResults();
     /// Drops what is still waiting, and returns when the thread is gone.
