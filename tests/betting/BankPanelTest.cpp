@@ -177,6 +177,18 @@ TEST_P(BankPanelTest, FiveSuitTabs)
     EXPECT_THAT(screen.textOf("ListView_record"), testing::HasSubstr("取款 5,000,000,000 3,000,000,000"));
     EXPECT_FALSE(screen.isShown("LayerPresent"));
     shoot("five_suit_records");
+
+    // A body that is no statement reads as one without lines; a failed request shows nothing.
+    for (const auto& [reply, tells] : {std::pair(standin::WebReply{.body = "<html>busy</html>"}, true),
+                                       {standin::WebReply{.body = R"({"data": {}})"}, true},
+                                       {standin::WebReply{.body = "busy", .status = 503}, false}}) {
+        servers.onWeb("/WS/MobileInterface.ashx", [reply](const standin::WebRequest&) { return reply; });
+        screen.tap("CheckBox_access");
+        screen.tap("CheckBox_record");
+        settle();
+        EXPECT_EQ(screen.showsText("暂无银行记录"), tells) << reply.body;
+        EXPECT_FALSE(screen.showsText("500,000"));
+    }
 }
 
 TEST_P(BankPanelTest, FiveSuitOpensTheAccountInAGame)
