@@ -126,6 +126,8 @@ TEST_F(AnimalWheel, LightStopsOnTheServersCellAndEachDrawCountsOnce)
     sendGame(101);
     for (const auto& [cell, light] : {std::pair(27, "TopMidLeftBack1"), {0, "TopLeftBack"}, {12, "BottomMidRight1"}}) {
         sendGame(103, draw(cell));
+        sendGame(101);
+        sendGame(101);
         ASSERT_TRUE(resultIsCredited());
         screen.advance(cell == 0 ? 16 : 1);
         EXPECT_THAT(lights(), ElementsAre(light));
@@ -146,6 +148,8 @@ TEST_F(AnimalWheel, RestoresTheHistoryAndRunsOnAfterAShark)
 
     sendGame(103, draw(11, 16));
     ASSERT_TRUE(screen.waitFor("Animals"));
+    sendGame(101);
+    sendGame(101);
     EXPECT_EQ(screen.textOf("AtlasLabel_4"), "/48");
     screen.advance(6.5);
     EXPECT_EQ(screen.textOf("AtlasLabel_4"), "/7");
