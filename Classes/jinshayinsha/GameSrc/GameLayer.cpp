@@ -220,6 +220,9 @@ void GameLayer::clearStage()
 void GameLayer::openScondCount(int seconds)
 {
     closeScondCount();
+    // A count that has run out, as in the scene of a draw, shows no clock at all.
+    if (seconds <= 0)
+        return;
     secondSchedule(seconds);
     showClock(true);
     m_countdown->start(seconds, [this] { closeScondCount(); });
