@@ -3,6 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "PublicSrc/Prompts.h"
 #include "core/Md5.h"
+#include "engine/Text.h"
 
 namespace hall {
 namespace {
@@ -239,6 +240,8 @@ void Bank::BankFailureResult(wire::Reader in)
     if (!in.ok())
         return;
     m_service.close();
+    // A lookup that failed has had its answer: no later reply may send its gold.
+    m_pendingTransfer.reset();
     showMessage("操作失败", in.tailText(0));
     tell(onFailure);
 }
@@ -250,6 +253,9 @@ void Bank::BankUserInfoResult(wire::Reader in)
     m_service.close();
     const Transfer transfer = *std::exchange(m_pendingTransfer, std::nullopt);
     const std::string nickName = in.tailText(0);
+    // Cut to fit the transfer's field, the name could be somebody else's.
+    if (engine::toUtf16(nickName).size() > kNickNameUnits)
+        return;
     auto proceed = m_lifetime.guard(
         [this, transfer, nickName] { sendTransferScore(transfer.amount, transfer.password, true, nickName); });
     if (!(isInRoom() ? m_habits.confirmsInRoom : m_habits.confirmsInHall))

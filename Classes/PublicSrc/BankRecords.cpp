@@ -38,17 +38,22 @@ std::optional<BankRecords> parseBankRecords(std::string_view body)
     return records;
 }
 
-engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done)
+engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done,
+                                 std::function<void()> unreadable)
 {
     showWait(waitText);
     const std::string user = std::to_string(HallDataMgr::getInstance().userId);
-    return engine::http().get(mobileInterfaceUrl("GetBankRecord&userid=" + user + signatureFields()),
-                              [done = std::move(done)](const engine::HttpResponse& reply) {
-                                  closeWait();
-                                  const auto records = reply.ok() ? parseBankRecords(reply.body) : std::nullopt;
-                                  if (records)
-                                      done(*records);
-                              });
+    return engine::http().get(
+        mobileInterfaceUrl("GetBankRecord&userid=" + user + signatureFields()),
+        [done = std::move(done), unreadable = std::move(unreadable)](const engine::HttpResponse& reply) {
+            closeWait();
+            if (!reply.ok() || reply.body.empty())
+                return;
+            if (const auto records = parseBankRecords(reply.body))
+                done(*records);
+            else if (unreadable)
+                unreadable();
+        });
 }
 
 } // namespace hall

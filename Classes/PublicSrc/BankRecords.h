@@ -23,7 +23,9 @@ using BankRecords = std::vector<BankRecord>;
 std::optional<BankRecords> parseBankRecords(std::string_view body);
 
 /// Shows a spinner with that text and asks the web service. The spinner goes with the reply, and `done` runs unless the
-/// request failed or its body is not a statement. Ending the token drops the reply.
-engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done);
+/// request failed or its body is not a statement; `unreadable` runs for a body that came but is no statement. Ending
+/// the token drops the reply.
+engine::Token requestBankRecords(const std::string& waitText, std::function<void(const BankRecords&)> done,
+                                 std::function<void()> unreadable = {});
 
 } // namespace hall

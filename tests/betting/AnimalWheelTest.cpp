@@ -122,10 +122,15 @@ TEST_F(AnimalWheel, CountsBetsAtOnceAndRefusesWhatTheMoneyDoesNotCover)
 
 TEST_F(AnimalWheel, LightStopsOnTheServersCellAndEachDrawCountsOnce)
 {
-    sitAtScriptedTable(kKind, {});
+    // Entered during a draw, whose betting time has run out.
+    std::vector<int> noHistory(10, 0x7FFFFFFF);
+    sitAtScriptedTable(kKind, {101, Bytes(332).i64(8, 1'000'000).array(48, 4, kMultipliers).array(292, 4, noHistory)});
+    EXPECT_FALSE(screen.isShown("NaoZhong"));
     sendGame(101);
     for (const auto& [cell, light] : {std::pair(27, "TopMidLeftBack1"), {0, "TopLeftBack"}, {12, "BottomMidRight1"}}) {
         sendGame(103, draw(cell));
+        sendGame(101);
+        sendGame(101);
         ASSERT_TRUE(resultIsCredited());
         screen.advance(cell == 0 ? 16 : 1);
         EXPECT_THAT(lights(), ElementsAre(light));
@@ -146,6 +151,8 @@ TEST_F(AnimalWheel, RestoresTheHistoryAndRunsOnAfterAShark)
 
     sendGame(103, draw(11, 16));
     ASSERT_TRUE(screen.waitFor("Animals"));
+    sendGame(101);
+    sendGame(101);
     EXPECT_EQ(screen.textOf("AtlasLabel_4"), "/48");
     screen.advance(6.5);
     EXPECT_EQ(screen.textOf("AtlasLabel_4"), "/7");

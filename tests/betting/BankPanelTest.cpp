@@ -160,6 +160,23 @@ TEST_P(BankPanelTest, FiveSuitTabs)
     screen.tap("CheckBox_present");
     screen.fill("TextField_user", std::string(32, '6'));
     tapAndRead("Button_ensure_present", "输入ID过长，请重新输入");
+
+    // Neither a failed lookup nor a name that the transfer's field would cut leaves gold waiting to go.
+    standin::Account& target = *servers.accounts().byNick("清风");
+    screen.fill("TextField_user", "999999");
+    fillMove("100", kBankPassword);
+    tapAndRead("Button_ensure_present", "找不到该玩家");
+    repeatTargetReply();
+    target.nick = std::string(33, 'q');
+    screen.fill("TextField_user", "600002");
+    fillMove("100", kBankPassword);
+    screen.tap("Button_ensure_present");
+    settle();
+    target.nick = "清风";
+    repeatTargetReply();
+    EXPECT_EQ(popUpText(), std::nullopt);
+    EXPECT_THAT(asked(kTransfer), IsEmpty());
+
     screen.fill("TextField_user", "600002");
     fillMove("600000", kBankPassword);
     shoot("five_suit_give");
@@ -177,6 +194,18 @@ TEST_P(BankPanelTest, FiveSuitTabs)
     EXPECT_THAT(screen.textOf("ListView_record"), testing::HasSubstr("取款 5,000,000,000 3,000,000,000"));
     EXPECT_FALSE(screen.isShown("LayerPresent"));
     shoot("five_suit_records");
+
+    // A body that is no statement reads as one without lines; a failed request shows nothing.
+    for (const auto& [reply, tells] : {std::pair(standin::WebReply{.body = "<html>busy</html>"}, true),
+                                       {standin::WebReply{.body = R"({"data": {}})"}, true},
+                                       {standin::WebReply{.body = "busy", .status = 503}, false}}) {
+        servers.onWeb("/WS/MobileInterface.ashx", [reply](const standin::WebRequest&) { return reply; });
+        screen.tap("CheckBox_access");
+        screen.tap("CheckBox_record");
+        settle();
+        EXPECT_EQ(screen.showsText("暂无银行记录"), tells) << reply.body;
+        EXPECT_FALSE(screen.showsText("500,000"));
+    }
 }
 
 TEST_P(BankPanelTest, FiveSuitOpensTheAccountInAGame)

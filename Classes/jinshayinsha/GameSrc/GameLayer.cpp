@@ -146,8 +146,8 @@ void GameLayer::onGameScenePlay(const CMD_S_StatusPlay& scene)
 
 void GameLayer::onGamingFree()
 {
-    // A draw that is under way plays on, and is recorded by the next free message.
-    if (m_state != GAME_STATE::Running && m_state != GAME_STATE::Shark) {
+    // A draw that is under way plays on, however many free messages come, and is recorded by the next one after it.
+    if (!m_drawUnderWay) {
         clearStage();
         if (std::exchange(m_drawUnrecorded, false))
             m_history->RecordHistory(GetAnimal(m_draw.firstCell), m_draw.secondCell.has_value());
@@ -189,9 +189,11 @@ void GameLayer::SetWorkState(GAME_STATE state)
         break;
     case GAME_STATE::Betting:
         clearStage();
+        m_drawUnderWay = false;
         break;
     case GAME_STATE::Running:
         clearStage();
+        m_drawUnderWay = true;
         m_ring->runTo(m_draw.firstCell,
                       [this] { SetWorkState(m_draw.secondCell ? GAME_STATE::Shark : GAME_STATE::Result); });
         break;
@@ -200,6 +202,7 @@ void GameLayer::SetWorkState(GAME_STATE state)
             m_draw, [this] { m_ring->runOnTo(*m_draw.secondCell, [this] { SetWorkState(GAME_STATE::Result); }); });
         break;
     case GAME_STATE::Result:
+        m_drawUnderWay = false;
         m_show->showResult(m_draw);
         m_betPanel->SetGetScore(m_draw.result);
         setDigits("DeFen", std::max<int64_t>(m_draw.result, 0));
@@ -217,6 +220,9 @@ void GameLayer::clearStage()
 void GameLayer::openScondCount(int seconds)
 {
     closeScondCount();
+    // A count that has run out, as in the scene of a draw, shows no clock at all.
+    if (seconds <= 0)
+        return;
     secondSchedule(seconds);
     showClock(true);
     m_countdown->start(seconds, [this] { closeScondCount(); });

@@ -65,6 +65,8 @@ private:
     Multipliers m_multipliers{};
     CMD_S_GameEnd m_draw;
     bool m_drawUnrecorded = false;
+    /// From the end message until the last animal is shown. The state says free once a free message has come.
+    bool m_drawUnderWay = false;
 };
 
 } // namespace jsys_game

@@ -22,7 +22,9 @@ void BankRecordLayer::init()
 
 void BankRecordLayer::onEnterTransitionDidFinish()
 {
-    keepOnStage(hall::requestBankRecords("请求数据中。。。", std::bind_front(&BankRecordLayer::datainit, this)));
+    // A reply that is no statement is told like one without lines.
+    keepOnStage(hall::requestBankRecords("请求数据中。。。", std::bind_front(&BankRecordLayer::datainit, this),
+                                         [this] { datainit({}); }));
 }
 
 void BankRecordLayer::datainit(const hall::BankRecords& records)
