@@ -274,6 +274,19 @@ TEST_F(VariantLandlord, RestoresEveryPhase)
     EXPECT_EQ(raised(), "KKKK");
 }
 
+TEST_F(VariantLandlord, StaysReadyWhenTheRoomLogsItOnAgain)
+{
+    servers.silenceDealer(kVariant, {0, Bytes(4).i32(0, 50)}, 3);
+    sitDown(kVariant, standin::kOpenRoom, kOwn);
+    screen.tap("ready_btn");
+    settle();
+    send(Line::Room, 1, 102, Bytes());
+    settle();
+    EXPECT_TRUE(screen.isShown("ready0"));
+    EXPECT_FALSE(isOffered("ready_btn") || isOffered("validstart_btn"));
+    EXPECT_EQ(clock(0), "");
+}
+
 TEST_F(VariantLandlord, ABadRecordChangesNothing)
 {
     startPlaying(kPrevious);
