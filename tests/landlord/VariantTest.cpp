@@ -343,6 +343,9 @@ TEST_F(VariantLandlord, BarsChatAndPanels)
     EXPECT_THAT(sent(Line::Room, 100, 10), SizeIs(1));
     shot("variant-bubble");
     EXPECT_TRUE(screen.isShown("seat0/chat_bg"));
+    send(Line::Room, 100, 11, Bytes(6).u16(0, 3).u32(2, servers.table().at(kNext)->account.userId));
+    EXPECT_EQ(screen.find<engine::Sprite>("seat1/chat_face")->position(), engine::Vec2(60, 42));
+    EXPECT_EQ(screen.find("seat1/chat_bg")->size(), engine::Size(120, 70));
 }
 
 } // namespace
