@@ -154,7 +154,7 @@ void SeatNode::browChat(int faceNumber)
 {
     m_bubble.setSize(m_style.bubble.faceSize);
     m_chatFace.setPicture(faceFrameName(faceNumber));
-    m_chatFace.setPosition(middleOf(m_bubble));
+    m_chatFace.setPosition(m_style.bubble.faceAt.value_or(middleOf(m_bubble)));
 }
 
 } // namespace table

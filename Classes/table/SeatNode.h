@@ -5,6 +5,8 @@
 #include "engine/Label.h"
 #include "engine/ui/ImageView.h"
 
+#include <optional>
+
 class ClipText;
 class HeaderRequest;
 
@@ -19,6 +21,8 @@ struct BubbleStyle {
     /// The least size around a text.
     engine::Size textSize{168, 45};
     engine::Size faceSize{168, 45};
+    /// Where an emoticon sits in its bubble; by default a little above the middle, as a text does.
+    std::optional<engine::Vec2> faceAt;
     /// A text that is estimated wider is cut and ends in "..."; 0 is no limit.
     int widestText = 0;
 };

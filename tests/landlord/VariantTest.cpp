@@ -274,6 +274,19 @@ TEST_F(VariantLandlord, RestoresEveryPhase)
     EXPECT_EQ(raised(), "KKKK");
 }
 
+TEST_F(VariantLandlord, StaysReadyWhenTheRoomLogsItOnAgain)
+{
+    servers.silenceDealer(kVariant, {0, Bytes(4).i32(0, 50)}, 3);
+    sitDown(kVariant, standin::kOpenRoom, kOwn);
+    screen.tap("ready_btn");
+    settle();
+    send(Line::Room, 1, 102, Bytes());
+    settle();
+    EXPECT_TRUE(screen.isShown("ready0"));
+    EXPECT_FALSE(isOffered("ready_btn") || isOffered("validstart_btn"));
+    EXPECT_EQ(clock(0), "");
+}
+
 TEST_F(VariantLandlord, ABadRecordChangesNothing)
 {
     startPlaying(kPrevious);
@@ -330,6 +343,9 @@ TEST_F(VariantLandlord, BarsChatAndPanels)
     EXPECT_THAT(sent(Line::Room, 100, 10), SizeIs(1));
     shot("variant-bubble");
     EXPECT_TRUE(screen.isShown("seat0/chat_bg"));
+    send(Line::Room, 100, 11, Bytes(6).u16(0, 3).u32(2, servers.table().at(kNext)->account.userId));
+    EXPECT_EQ(screen.find<engine::Sprite>("seat1/chat_face")->position(), engine::Vec2(60, 42));
+    EXPECT_EQ(screen.find("seat1/chat_bg")->size(), engine::Size(120, 70));
 }
 
 } // namespace

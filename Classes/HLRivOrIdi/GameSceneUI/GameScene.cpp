@@ -14,6 +14,12 @@ constexpr table::TableTraits kTable{.leave = table::kCardTableLeave,
 /// Nobody bids points in this game.
 constexpr int kCalledScore = 1;
 
+/// The seconds used of calling and of robbing, which head the records of both phases.
+void logPhaseTimes(wire::Reader in)
+{
+    logInfo(format("叫分时间:%d，抢分时间:%d", in.u8(0), in.u8(1)));
+}
+
 } // namespace
 
 GameScene::GameScene() : TableScene(kTable, uiAsynLoadResource()) {}
@@ -116,8 +122,10 @@ void GameScene::onGameScene(uint8_t status, wire::Reader in)
     case GameStatus::Free:
         return restore(CMD_S_StatusFree::decode(in), Phase::Free, &GameLayer::updateOnGameStateFree);
     case GameStatus::Calling:
+        logPhaseTimes(in);
         return restore(CMD_S_StatusCall(in, ownChair()), Phase::Choosing, &GameLayer::restoreCalling);
     case GameStatus::Robbing:
+        logPhaseTimes(in);
         return restore(CMD_S_StatusRod(in, ownChair()), Phase::Choosing, &GameLayer::restoreRobbing);
     case GameStatus::Doubling:
         return restore(CMD_S_StatusDouble(in, ownChair()), Phase::Choosing, &GameLayer::restoreDoubling);

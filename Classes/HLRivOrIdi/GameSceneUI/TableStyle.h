@@ -36,6 +36,7 @@ constexpr landlord::TableStyle kTableStyle{
                                   .seconds = 3,
                                   .textSize = {160, 47},
                                   .faceSize = {120, 70},
+                                  .faceAt = engine::Vec2{60, 42},
                                   .widestText = 350}},
               .places = landlord::bySeat<engine::Vec2>({0.0736, 0.1088}, {0.9441, 0.5212}, {0.0555, 0.5212}),
               .placesWithLandlord = landlord::bySeat<engine::Vec2>({0.094, 0.1693}, {0.9141, 0.5309}, {0.0841, 0.5309}),

@@ -158,12 +158,18 @@ void GameLayer::restoreCalling(const CMD_S_SceneCallScore& scene)
     logInfo(format("叫分时间:%d", scene.elapsed));
     logInfo("游戏场景:叫分");
     updateDiZhu(scene.baseScore);
+    Chair highestCaller = scene.current;
     for (Chair chair = 0; chair < kSeats; ++chair) {
         const std::optional<Bid> bid = scene.bids[chair];
-        m_highestCall = std::max(m_highestCall, bid.value_or(kNoCall));
+        if (bid.value_or(kNoCall) > m_highestCall) {
+            m_highestCall = *bid;
+            highestCaller = chair;
+        }
         if (bid && chair != scene.current)
             updateCallScoreAni(dirOf(chair), *bid, true);
     }
+    logInfo(format("叫分:已叫分玩家--%d,叫分--%d,当前玩家--%d", seatNumber(highestCaller), m_highestCall,
+                   seatNumber(scene.current)));
     updateUserCards(scene.hand,
                     [this, current = dirOf(scene.current), elapsed = scene.elapsed] { askToCall(current, elapsed); });
 }

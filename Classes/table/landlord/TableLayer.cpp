@@ -141,9 +141,13 @@ void TableLayer::updateOnGameStateFree(const CMD_S_StatusFree& status)
 
 void TableLayer::switchToBeReady()
 {
-    m_readyPanel.show(true);
+    // A player who logs on again while ready finds the free table restored, and is ready still.
+    const bool ready = HallDataMgr::getInstance().userStatus == UserStatus::Ready;
+    m_readyPanel.show(!ready);
     table::GameClockNode& clock = m_seats.clock(Dir::Own);
     clock.stopCountDown();
+    if (ready)
+        return;
     clock.setPosition(onScreen(m_style.readyClock));
     clock.startCountDown(m_style.seats.readySeconds, [] { GameDataMgr::getInstance().setEnterAntiCheat(false); });
 }

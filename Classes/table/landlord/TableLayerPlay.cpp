@@ -20,6 +20,7 @@ constexpr size_t kAlarmCards = 2;
 void TableLayer::setCurrentRoundCards(CardSpan cards, Dir player, Dir current)
 {
     m_logic.setCurrentCards(cards, hand(Dir::Own).cards(), static_cast<int>(player), static_cast<int>(current));
+    logInfo(format("建议牌:%zu组", m_logic.suggestions().size()));
 }
 
 void TableLayer::startLead(Dir dir)
