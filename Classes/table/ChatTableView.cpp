@@ -14,6 +14,7 @@ using namespace engine;
 constexpr int kFontSize = 25;
 constexpr int kTextWidth = 490;
 constexpr Size kNameSize{200, 25};
+constexpr float kGapAboveText = 2;
 constexpr float kFaceCell = 48;
 constexpr int kFaceColumns = 10;
 constexpr Size kFacePage{500, 200};
@@ -52,14 +53,18 @@ ChatItem::ChatItem(const ChatTraits& traits, const tagChatRecord& line) : ChatIt
     const UserPtr sender = HallDataMgr::getInstance().getUserData(line.userId);
     const float middle = traits.rowWidth / 2;
     float height = kFaceCell;
-    if (line.kind == tagChatRecord::Kind::Face)
+    // A text's tag keeps a small gap above it; a face's tag sits right on its cell.
+    float gap = 0;
+    if (line.kind == tagChatRecord::Kind::Face) {
         addAt<Sprite>({.position = {middle - 180, 25}}, faceFrameName(static_cast<int>(line.faceNumber)));
-    else
+    } else {
         height = addText(line.text, sender ? kBlack : kWhite);
+        gap = kGapAboveText;
+    }
     if (!sender)
         return;
 
-    auto& name = addAt<ClipText>({.position = {middle - 250, height + kNameSize.height / 2}, .name = "sender"},
+    auto& name = addAt<ClipText>({.position = {middle - 250, height + gap + kNameSize.height / 2}, .name = "sender"},
                                  kNameSize, sender->nickName, kFontSize);
     name.setAnchorPoint(kAnchorLeft);
     name.setTextColor(traits.nameColor);

@@ -3,6 +3,7 @@
 #include "engine/Store.h"
 #include "engine/ui/Ui.h"
 #include "table/ChatReader.h"
+#include "table/ChatTableView.h"
 #include "table/HelpLayer.h"
 #include "tests/bull/BullJourney.h"
 #include "tests/support/EngineTest.h"
@@ -80,6 +81,20 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     screen.screenshot("chat-4-record");
     EXPECT_THAT(GameDataMgr::getInstance().records(), SizeIs(4));
     EXPECT_TRUE(screen.showsText("气泡要换行"));
+    // A known sender's name stands on the face's cell, or 2 above the line, whose height it takes.
+    std::vector<float> nameDrops;
+    for (const table::ChatItem* row : screen.all<table::ChatItem>()) {
+        const engine::Node* name = row->find("sender");
+        if (!name)
+            continue;
+        float lineHeight = 48;
+        for (const auto& child : row->children()) {
+            if (const auto* line = dynamic_cast<const engine::Label*>(child.get()))
+                lineHeight = line->size().height;
+        }
+        nameDrops.push_back(name->position().y - lineHeight - name->size().height / 2);
+    }
+    EXPECT_THAT(nameDrops, testing::UnorderedElementsAre(0, 2, 2, 2)) << "a face and three lines of known senders";
 }
 
 TEST_F(Panels, SettingsMuteWithoutLosingTheVolumes)

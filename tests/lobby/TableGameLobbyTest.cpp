@@ -169,7 +169,18 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     touch(Button::Help);
     screen.finishTransition();
     screen.tap("back_btn");
+    screen.advance(0.125);
+    const engine::Image halfway = screen.screenshot("help_27_back");
     ASSERT_TRUE(screen.waitFor("room_0"));
+    screen.finishTransition();
+    // On the way back the lobby comes in from the right: its left edge is well inside the picture.
+    const engine::Image lobby = screen.screenshot("help_27_lobby");
+    const auto sameColumn = [&](int halfwayX, int lobbyX) {
+        return std::ranges::all_of(std::array{100, lobby.height / 2, lobby.height - 100},
+                                   [&](int y) { return halfway.at(halfwayX, y) == lobby.at(lobbyX, y); });
+    };
+    EXPECT_FALSE(sameColumn(5, 5));
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(100, lobby.width - 100), [&](int x) { return sameColumn(x, 5); }));
 
     enterRoom(standin::kOpenRoom);
     tapSeat(0, 0);

@@ -1,6 +1,7 @@
 #include "NiuNiu/PlazaSceneUI/Lobby.h"
 
 #include "NiuNiu/GameSceneUI/GameScene.h"
+#include "engine/Director.h"
 #include "lobby/Preload.h"
 #include "lobby/tables/PlazaScene.h"
 #include "lobby/tables/TempGameScene.h"
@@ -16,6 +17,12 @@ void putFoldersInFront()
 {
     addGameFolder("ROZOVIDU/");
     addGameFolder("ROZOVIDU/HD/");
+}
+
+void backFromHelp()
+{
+    constexpr engine::Transition kSlideIn{engine::Transition::Kind::SlideInFromRight, 0.25f};
+    engine::director().replaceScene(PlazaScene::createScene(), kSlideIn);
 }
 
 std::shared_ptr<engine::Node> createAntiCheatLayer()
@@ -38,7 +45,7 @@ constexpr PlazaTraits kLobby{
     .backKey = PlazaBackKey::LikeReturnButton,
     .promptKeepsText = true,
     .createAntiCheatLayer = createAntiCheatLayer,
-    .createHelpScene = [] { return table::HelpLayer::createScene({.back = table::reopenLobby, .textWidth = 700}); },
+    .createHelpScene = [] { return table::HelpLayer::createScene({.back = backFromHelp, .textWidth = 700}); },
     .showSettings = [](UILayer& layer) { table::showLobbySettings(layer, table::kSavingSettings); },
 };
 
