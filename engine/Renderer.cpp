@@ -116,6 +116,7 @@ struct Renderer::State {
     Rect viewport;
     Rect clip;
     float pixelRatio = 1;
+    bool presenting = false;
 
     Surface* batchSurface = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -343,10 +344,26 @@ void Renderer::present(const std::function<void()>& content)
     SDL_GetRendererOutputSize(m_state->device.get(), &width, &height);
     const Rect frame = Window::frameIn({width, height});
     m_state->pixelRatio = frame.height / runtimeOptions().frameSize.height;
+    m_state->presenting = true;
     m_state->drawPicture(nullptr, {width, height}, frame, kBlack, content);
+    m_state->presenting = false;
     const Stopwatch stopwatch(m_state->deviceSeconds);
     finishUnseenFrame(*m_state->device);
     SDL_RenderPresent(m_state->device.get());
+}
+
+bool Renderer::drawsWindow() const
+{
+    return m_state->presenting && m_state->target == nullptr;
+}
+
+float Renderer::windowPixelsPerDevicePixel() const
+{
+    int deviceWidth = 0;
+    SDL_GetRendererOutputSize(m_state->device.get(), &deviceWidth, nullptr);
+    int windowWidth = 0;
+    SDL_GetWindowSize(service<Window>().handle(), &windowWidth, nullptr);
+    return deviceWidth > 0 ? static_cast<float>(windowWidth) / deviceWidth : 1;
 }
 
 double Renderer::deviceSeconds() const

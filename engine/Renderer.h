@@ -56,6 +56,10 @@ public:
     Image capture(Size pixels, Color background, const std::function<void()>& content);
     /// Draws into the window and shows the result.
     void present(const std::function<void()>& content);
+    /// Whether what is drawn now goes to the window, in its device pixels, rather than into a picture.
+    bool drawsWindow() const;
+    /// The pixels of the window for one device pixel.
+    float windowPixelsPerDevicePixel() const;
 
     /// The part of `threadSeconds` spent in the graphics library; benchmarks tell the client's own work by it.
     double deviceSeconds() const;

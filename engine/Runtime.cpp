@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "engine/Desktop.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
@@ -140,9 +141,14 @@ void Runtime::run(std::optional<int> frameLimit)
         nextStep = std::max(nextStep, Time::now() - kFrameTime * (kMostStepsPerDraw - 1));
         for (const auto now = Time::now(); nextStep <= now; nextStep += kFrameTime)
             director().step();
+        Desktop* const around = startedDesktop();
         if (director().isAnimating()) {
             renderer().present([] { director().draw(renderer()); });
             ++drawn;
+            if (Desktop* const started = startedDesktop())
+                started->endFrame();
+        } else if (around) {
+            around->pump();
         }
         std::this_thread::sleep_until(nextStep);
     }

@@ -1,0 +1,163 @@
+#include "engine/Desktop.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
+#include "engine/gtk/Shell.h"
+
+namespace engine {
+namespace {
+
+constexpr char kModule[] = "libgamehall_gtk.so";
+
+using OpenShell = shell::Shell* (*)(const char*);
+
+/// The module stays loaded to the end of the process: the toolkit cannot be unloaded.
+OpenShell loadModule()
+{
+    static OpenShell open = []() -> OpenShell {
+        const std::string path = libraryDirectory() + kModule;
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!module) {
+            logWarning(format("The desktop's toolkit cannot be loaded: %s", dlerror()));
+            return nullptr;
+        }
+        return reinterpret_cast<OpenShell>(dlsym(module, "gamehall_open_shell"));
+    }();
+    return open;
+}
+
+} // namespace
+
+DesktopPage::~DesktopPage() = default;
+
+void DesktopPage::load(const std::string& url)
+{
+    if (m_page)
+        m_page->load(url);
+}
+
+void DesktopPage::place(const Rect& pixels, float zoom)
+{
+    if (!m_page)
+        return;
+    const shell::PixelRect area{static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
+                                static_cast<int>(std::lround(pixels.width)),
+                                static_cast<int>(std::lround(pixels.height))};
+    m_page->show(area, zoom);
+    m_placed = true;
+    m_shown = true;
+}
+
+std::string DesktopPage::address() const
+{
+    return m_page ? m_page->address() : "";
+}
+
+Desktop::Desktop() = default;
+
+Desktop::~Desktop()
+{
+    // Nodes may outlive the desktop; their pages go first, while the toolkit still runs.
+    for (const auto& held : m_pages)
+        if (const auto page = held.lock())
+            page->m_page.reset();
+    m_shell.reset();
+}
+
+shell::Shell* Desktop::start()
+{
+    if (m_shell || m_unavailable)
+        return m_shell.get();
+    m_unavailable = true;
+    if (runtimeOptions().headless)
+        return nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(service<Window>().handle(), &info) || info.subsystem != SDL_SYSWM_X11) {
+        logInfo("Web pages and the file chooser need the window on an X display");
+        return nullptr;
+    }
+    const OpenShell open = loadModule();
+    if (!open)
+        return nullptr;
+    m_shell.reset(open(std::getenv("DISPLAY")));
+    if (!m_shell) {
+        logWarning("The desktop's toolkit cannot reach the display");
+        return nullptr;
+    }
+    m_window = info.info.x11.window;
+    m_unavailable = false;
+    return m_shell.get();
+}
+
+std::shared_ptr<DesktopPage> Desktop::openPage()
+{
+    shell::Shell* toolkit = start();
+    if (!toolkit)
+        return nullptr;
+    auto page = std::make_shared<DesktopPage>();
+    page->m_page = toolkit->openPage(m_window, [](const std::string& url) {
+        if (isWebPageAddress(url))
+            return true;
+        logWarning("A web page may not open " + url);
+        return false;
+    });
+    std::erase_if(m_pages, [](const auto& held) { return held.expired(); });
+    m_pages.push_back(page);
+    return page;
+}
+
+void Desktop::chooseFile(const std::string& title, const shell::FileFilter& filter,
+                         std::function<void(std::optional<std::string>)> chosen)
+{
+    if (shell::Shell* toolkit = start())
+        return toolkit->chooseFile(m_window, title, filter, std::move(chosen));
+    chosen(std::nullopt);
+}
+
+void Desktop::endFrame()
+{
+    if (!m_shell)
+        return;
+    for (const auto& held : m_pages) {
+        const auto page = held.lock();
+        if (!page || !page->m_page)
+            continue;
+        if (!std::exchange(page->m_placed, false) && std::exchange(page->m_shown, false))
+            page->m_page->hide();
+    }
+    pump();
+}
+
+void Desktop::pump()
+{
+    if (m_shell)
+        m_shell->pump();
+}
+
+Desktop& desktop()
+{
+    return service<Desktop>();
+}
+
+Desktop* startedDesktop()
+{
+    return detail::serviceInstance<Desktop>.load(std::memory_order_acquire);
+}
+
+bool isWebPageAddress(std::string_view url)
+{
+    const auto starts = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return starts("http://") || starts("https://");
+}
+
+} // namespace engine
