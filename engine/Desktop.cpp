@@ -136,8 +136,12 @@ void Desktop::endFrame()
 
 void Desktop::pump()
 {
-    if (m_shell)
-        m_shell->pump();
+    if (!m_shell)
+        return;
+    m_shell->pump();
+    // The toolkit may have made a drawing context of its own current on this thread. With none current, the game's
+    // renderer makes its own current again before it next draws.
+    SDL_GL_MakeCurrent(service<Window>().handle(), nullptr);
 }
 
 Desktop& desktop()

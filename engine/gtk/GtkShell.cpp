@@ -28,6 +28,10 @@ public:
         m_window = gtk_window_new(GTK_WINDOW_POPUP);
         g_object_ref_sink(m_window);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+        // Compositing with OpenGL here would take the game's drawing context away from it on this thread; the web
+        // engine's own process still draws the page.
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(m_view),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
         g_signal_connect(m_view, "decide-policy", G_CALLBACK(&GtkPage::decide), this);
         gtk_widget_add_events(m_window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
