@@ -31,11 +31,12 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
     click("CopyRightBtn");
     engine::ui::WebView& view = openedView();
     EXPECT_THAT(view.url(), testing::EndsWith(servers.webHost() + "/bq/copyrightinfo.aspx"));
-    EXPECT_TRUE(waitForPage(kRights, onScreen(view)));
+    const engine::Rect area = onScreen(view);
+    EXPECT_TRUE(waitForPage(kRights, area));
     shoot("rights");
 
     click("Close");
-    EXPECT_TRUE(waitForNoPage(kRights));
+    EXPECT_TRUE(waitForNoPage(kRights, area));
     shoot("rights_closed");
 }
 
@@ -45,12 +46,57 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     click("Button_login");
     engine::ui::WebView& view = openedView();
     EXPECT_THAT(view.url(), testing::HasSubstr("/clientindex.aspx?userid="));
-    EXPECT_TRUE(waitForPage(kActivity, onScreen(view)));
+    const engine::Rect area = onScreen(view);
+    EXPECT_TRUE(waitForPage(kActivity, area));
     shoot("activity");
 
     click("Close");
-    EXPECT_TRUE(waitForNoPage(kActivity));
+    EXPECT_TRUE(waitForNoPage(kActivity, area));
     shoot("activity_closed");
+}
+
+TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
+{
+    for (int i = 0; i < 4; ++i)
+        servers.accounts().addRobot();
+    start();
+    click("Button_login");
+    openedView();
+    click("Notice/Close");
+    click("reward/Button_close");
+    ASSERT_TRUE(runUntil([this] { return !shown("reward") && !webView(); }));
+
+    click("rank_btn");
+    engine::ui::WebView& view = openedView();
+    const engine::Rect area = onScreen(view);
+    EXPECT_TRUE(waitForPage(kRanking, area));
+    shoot("ranking");
+
+    // The banner is a link to the first three only.
+    const float zoom = area.width / view.size().width;
+    display().click({area.center().x, area.y + 28 * zoom});
+    EXPECT_TRUE(waitForPage(kTopThree, area));
+    EXPECT_EQ(countColour(kRanking, area).inside, 0);
+    shoot("ranking_top_three");
+
+    display().resizeLargestWindow(1420, 800);
+    runFor(0.5);
+    const engine::Rect grown = onScreen(*webView());
+    EXPECT_NEAR(grown.width, area.width * 1.25, 2);
+    EXPECT_TRUE(waitForPage(kTopThree, grown));
+    shoot("ranking_grown");
+
+    click("Button_1");
+    EXPECT_TRUE(waitForNoPage(kTopThree, grown));
+    shoot("ranking_closed");
+
+    // Nothing of the web engine outlives the client.
+    EXPECT_THAT(webEngineProcesses(), testing::Not(testing::IsEmpty()));
+    stop();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!webEngineProcesses().empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(webEngineProcesses(), testing::IsEmpty());
 }
 
 } // namespace

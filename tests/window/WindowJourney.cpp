@@ -86,14 +86,25 @@ engine::Rect WindowJourney::onScreen(const engine::Node& node) const
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-void WindowJourney::click(const std::string& name)
+engine::Node* WindowJourney::shown(const std::string& path) const
+{
+    engine::Node* node = engine::director().runningScene();
+    for (const auto part : std::views::split(path, '/')) {
+        if (!node)
+            break;
+        node = node->find(std::string_view(part.begin(), part.end()));
+    }
+    return node && node->isShown() ? node : nullptr;
+}
+
+void WindowJourney::click(const std::string& path)
 {
     engine::Node* node = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        node = engine::director().runningScene()->find(name);
-        return node && node->isShown() && !engine::director().isChangingScene();
-    })) << name
-        << " is not shown";
+    const bool found = runUntil([&] {
+        node = shown(path);
+        return node && !engine::director().isChangingScene();
+    });
+    ASSERT_TRUE(found) << path << " is not shown";
     display().click(onScreen(node->worldBox().center()));
 }
 
@@ -142,12 +153,12 @@ bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, 
     return shown;
 }
 
-bool WindowJourney::waitForNoPage(engine::Color colour)
+bool WindowJourney::waitForNoPage(engine::Color colour, const engine::Rect& area)
 {
+    // What the page covered may have a little of its colour too.
     return runUntil([&] {
         runFor(0.2);
-        const Count count = countColour(colour, {});
-        return count.inside + count.outside == 0;
+        return countColour(colour, area).inside < 0.01 * area.width * area.height;
     });
 }
 

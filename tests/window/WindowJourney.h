@@ -35,8 +35,10 @@ protected:
     engine::Vec2 onScreen(engine::Vec2 world) const;
     /// Where a node's box is on the screen.
     engine::Rect onScreen(const engine::Node& node) const;
-    /// Clicks the middle of a node that the running scene shows.
-    void click(const std::string& name);
+    /// The node of the running scene at that path of names ("reward/Button_close") if it is shown.
+    engine::Node* shown(const std::string& path) const;
+    /// Waits until the running scene shows the node, and clicks its middle.
+    void click(const std::string& path);
 
     /// The shown web view, if any.
     engine::ui::WebView* webView() const;
@@ -49,8 +51,8 @@ protected:
     Count countColour(engine::Color colour, const engine::Rect& area) const;
     /// Waits until the colour fills at least that share of the area and shows nowhere else.
     bool waitForPage(engine::Color colour, const engine::Rect& area, double share = 0.1);
-    /// Waits until the colour has gone from the screen.
-    bool waitForNoPage(engine::Color colour);
+    /// Waits until the page of that colour has gone from the area.
+    bool waitForNoPage(engine::Color colour, const engine::Rect& area);
     /// Saves the screen as <build>/shots/window/<name>.png.
     void shoot(const std::string& name) const;
 
