@@ -129,6 +129,18 @@ void VirtualDisplay::scroll(engine::Vec2 at, int notches) const
         std::to_string(std::abs(notches)) + (notches > 0 ? " 5" : " 4"));
 }
 
+void VirtualDisplay::focusWindow(const std::string& title) const
+{
+    run("search --sync --onlyvisible --name '" + title + "' windowfocus --sync");
+}
+
+bool VirtualDisplay::showsWindow(const std::string& title) const
+{
+    const std::string command =
+        "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 void VirtualDisplay::typeText(const std::string& text) const
 {
     run("type --delay 20 '" + text + "'");

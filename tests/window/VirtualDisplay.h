@@ -27,6 +27,10 @@ public:
     /// Moves the pointer there and clicks the left button, as the server's input would.
     void click(engine::Vec2 screenPixel) const;
     void scroll(engine::Vec2 screenPixel, int notches) const;
+    /// Gives the keyboard to the top-level window of that title, waiting until there is one.
+    void focusWindow(const std::string& title) const;
+    /// Whether a top-level window of that title is shown.
+    bool showsWindow(const std::string& title) const;
     void typeText(const std::string& text) const;
     void pressKey(const std::string& key) const;
     /// Sets the size of the window that covers the most of the screen.

@@ -28,6 +28,9 @@ protected:
 TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
 {
     start();
+    // The web engine starts with the first page, not with the client.
+    runFor(0.5);
+    EXPECT_EQ(toolkitLoaded(), toolkitLoadedBefore);
     click("CopyRightBtn");
     engine::ui::WebView& view = openedView();
     EXPECT_THAT(view.url(), testing::EndsWith(servers.webHost() + "/bq/copyrightinfo.aspx"));
@@ -60,11 +63,7 @@ TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
     for (int i = 0; i < 4; ++i)
         servers.accounts().addRobot();
     start();
-    click("Button_login");
-    openedView();
-    click("Notice/Close");
-    click("reward/Button_close");
-    ASSERT_TRUE(runUntil([this] { return !shown("reward") && !webView(); }));
+    logIn();
 
     click("rank_btn");
     engine::ui::WebView& view = openedView();

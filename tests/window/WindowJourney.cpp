@@ -41,6 +41,14 @@ void WindowJourney::start()
     ASSERT_TRUE(runUntil([] { return engine::director().runningScene() && !engine::director().isChangingScene(); }));
 }
 
+void WindowJourney::logIn()
+{
+    click("Button_login");
+    click("Notice/Close");
+    click("reward/Button_close");
+    ASSERT_TRUE(runUntil([this] { return !shown("reward") && !webView(); }));
+}
+
 void WindowJourney::stop()
 {
     m_client.reset();
@@ -167,6 +175,12 @@ void WindowJourney::shoot(const std::string& name) const
     const std::string folder = engine::libraryDirectory() + "shots/window/";
     std::filesystem::create_directories(folder);
     display().grab().savePng(folder + name + ".png");
+}
+
+bool WindowJourney::toolkitLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libgamehall_gtk.so") != std::string::npos;
 }
 
 std::vector<int> WindowJourney::webEngineProcesses() const

@@ -24,6 +24,8 @@ protected:
 
     /// Launches the client and waits for its first scene.
     void start();
+    /// From the login scene, logs in and closes what the plaza pops up.
+    void logIn();
     /// Ends the client as the player closing its window would.
     void stop();
 
@@ -56,6 +58,10 @@ protected:
     /// Saves the screen as <build>/shots/window/<name>.png.
     void shoot(const std::string& name) const;
 
+    /// Whether the desktop's toolkit has been loaded into the process.
+    static bool toolkitLoaded();
+    /// Whether it was before this test's client started; it stays loaded to the end of the process.
+    const bool toolkitLoadedBefore = toolkitLoaded();
     /// The web engine's processes that the client has started and that still run.
     std::vector<int> webEngineProcesses() const;
 
