@@ -17,7 +17,15 @@ protected:
     engine::ui::WebView& openedView()
     {
         EXPECT_TRUE(runUntil([this] { return webView() && webView()->showsPage(); }));
-        runFor(0.6);
+        // The pop-up grows as it opens; it is open once it keeps its size.
+        engine::Rect before;
+        EXPECT_TRUE(runUntil([&] {
+            const engine::Rect now = webView() ? onScreen(*webView()) : engine::Rect();
+            const bool still = now.size().width > 0 && now.x == before.x && now.width == before.width;
+            before = now;
+            runFor(0.3);
+            return still;
+        }));
         engine::ui::WebView* view = webView();
         if (!view)
             throw std::runtime_error("no web view is shown");
@@ -52,6 +60,17 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     const engine::Rect area = onScreen(view);
     EXPECT_TRUE(waitForPage(kActivity, area));
     shoot("activity");
+
+    // The wheel and the keys reach the page while the pointer is over it: the wheel scrolls it down, Home back up.
+    const engine::Image top = display().grab();
+    display().scroll(area.center(), 5);
+    runFor(1);
+    EXPECT_GT(changedShare(top, display().grab(), area), 0.2);
+    shoot("activity_scrolled");
+    display().pressKey("Home");
+    runFor(1);
+    shoot("activity_home");
+    EXPECT_LT(changedShare(top, display().grab(), area), 0.02);
 
     click("Close");
     EXPECT_TRUE(waitForNoPage(kActivity, area));

@@ -170,6 +170,19 @@ bool WindowJourney::waitForNoPage(engine::Color colour, const engine::Rect& area
     });
 }
 
+double WindowJourney::changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area)
+{
+    int changed = 0;
+    int all = 0;
+    for (int y = int(area.y) + 1; y < int(area.maxY()) - 1; ++y) {
+        for (int x = int(area.x) + 1; x < int(area.maxX()) - 1; ++x) {
+            ++all;
+            changed += before.pixels[y * before.width + x] != after.pixels[y * after.width + x];
+        }
+    }
+    return all ? double(changed) / all : 0;
+}
+
 void WindowJourney::shoot(const std::string& name) const
 {
     const std::string folder = engine::libraryDirectory() + "shots/window/";

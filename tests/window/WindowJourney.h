@@ -55,6 +55,8 @@ protected:
     bool waitForPage(engine::Color colour, const engine::Rect& area, double share = 0.1);
     /// Waits until the page of that colour has gone from the area.
     bool waitForNoPage(engine::Color colour, const engine::Rect& area);
+    /// The share of the area's pixels that differ between two pictures of the screen.
+    static double changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area);
     /// Saves the screen as <build>/shots/window/<name>.png.
     void shoot(const std::string& name) const;
 
