@@ -4,7 +4,9 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Window.h"
 #include "engine/gtk/Shell.h"
@@ -15,6 +17,10 @@ namespace {
 constexpr char kModule[] = "libgamehall_gtk.so";
 
 using OpenShell = shell::Shell* (*)(const char*);
+
+/// A page lies over the whole game: it is hidden while a larger part of it would hide what the game draws over it.
+/// Less is an edge or an ornament of the page's own frame.
+constexpr float kMostCovered = 0.25f;
 
 /// The module stays loaded to the end of the process: the toolkit cannot be unloaded.
 OpenShell loadModule()
@@ -41,16 +47,10 @@ void DesktopPage::load(const std::string& url)
         m_page->load(url);
 }
 
-void DesktopPage::place(const Rect& pixels, float zoom)
+void DesktopPage::place(const Rect& windowPixels, float zoom, size_t coverWatch)
 {
-    if (!m_page)
-        return;
-    const shell::PixelRect area{static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
-                                static_cast<int>(std::lround(pixels.width)),
-                                static_cast<int>(std::lround(pixels.height))};
-    m_page->show(area, zoom);
-    m_placed = true;
-    m_shown = true;
+    if (m_page)
+        m_placement = Placement{windowPixels, zoom, coverWatch};
 }
 
 std::string DesktopPage::address() const
@@ -101,12 +101,15 @@ std::shared_ptr<DesktopPage> Desktop::openPage()
     if (!toolkit)
         return nullptr;
     auto page = std::make_shared<DesktopPage>();
-    page->m_page = toolkit->openPage(m_window, [](const std::string& url) {
-        if (isWebPageAddress(url))
-            return true;
-        logWarning("A web page may not open " + url);
-        return false;
-    });
+    page->m_page = toolkit->openPage(
+        m_window,
+        [](const std::string& url) {
+            if (isWebPageAddress(url))
+                return true;
+            logWarning("A web page may not open " + url);
+            return false;
+        },
+        [this] { m_backPressed = true; });
     std::erase_if(m_pages, [](const auto& held) { return held.expired(); });
     m_pages.push_back(page);
     return page;
@@ -128,8 +131,17 @@ void Desktop::endFrame()
         const auto page = held.lock();
         if (!page || !page->m_page)
             continue;
-        if (!std::exchange(page->m_placed, false) && std::exchange(page->m_shown, false))
+        const auto placement = std::exchange(page->m_placement, std::nullopt);
+        if (placement && renderer().coveredShare(placement->coverWatch) < kMostCovered) {
+            const Rect& pixels = placement->area;
+            page->m_page->show({static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
+                                static_cast<int>(std::lround(pixels.width)),
+                                static_cast<int>(std::lround(pixels.height))},
+                               placement->zoom);
+            page->m_shown = true;
+        } else if (std::exchange(page->m_shown, false)) {
             page->m_page->hide();
+        }
     }
     pump();
 }
@@ -139,6 +151,8 @@ void Desktop::pump()
     if (!m_shell)
         return;
     m_shell->pump();
+    if (std::exchange(m_backPressed, false))
+        input().pressBack();
     // The toolkit may have made a drawing context of its own current on this thread. With none current, the game's
     // renderer makes its own current again before it next draws.
     SDL_GL_MakeCurrent(service<Window>().handle(), nullptr);

@@ -22,16 +22,24 @@ public:
     ~DesktopPage();
 
     void load(const std::string& url);
-    /// Shows the page on a rectangle of device pixels for this frame; a page not placed in a frame is hidden after it.
-    void place(const Rect& devicePixels, float zoom);
+    /// Shows the page on a rectangle of the window's pixels at the end of this frame, unless what is drawn after it
+    /// covers much of it (a pop-up or a mask over it, a fading scene) as told by the renderer's watch. A page not
+    /// placed in a frame is hidden after it.
+    void place(const Rect& windowPixels, float zoom, size_t coverWatch);
     /// The address that it shows now; empty once the desktop has ended.
     std::string address() const;
 
 private:
     friend class Desktop;
 
+    struct Placement {
+        Rect area;
+        float zoom = 1;
+        size_t coverWatch = 0;
+    };
+
     std::unique_ptr<shell::Page> m_page;
-    bool m_placed = false;
+    std::optional<Placement> m_placement;
     bool m_shown = false;
 };
 
@@ -61,6 +69,8 @@ private:
 
     std::unique_ptr<shell::Shell> m_shell;
     bool m_unavailable = false;
+    /// Pressed on a page during the pump, and handed to the game after it.
+    bool m_backPressed = false;
     unsigned long m_window = 0;
     std::vector<std::weak_ptr<DesktopPage>> m_pages;
 };

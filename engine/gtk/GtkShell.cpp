@@ -20,8 +20,9 @@ GdkWindow* foreignWindow(unsigned long window)
 
 class GtkPage : public Page {
 public:
-    GtkPage(WebKitWebContext* context, unsigned long parent, std::function<bool(const std::string&)> accepts)
-        : m_accepts(std::move(accepts)), m_parent(foreignWindow(parent))
+    GtkPage(WebKitWebContext* context, unsigned long parent, std::function<bool(const std::string&)> accepts,
+            std::function<void()> back)
+        : m_accepts(std::move(accepts)), m_back(std::move(back)), m_parent(foreignWindow(parent))
     {
         // A pop-up window has no frame; in the game's window it is an ordinary child that the server keeps in place
         // when the game's window moves, and that gets the pointer and the keys while the pointer is over it.
@@ -37,6 +38,7 @@ public:
         gtk_widget_add_events(m_window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         g_signal_connect(m_window, "enter-notify-event", G_CALLBACK(&GtkPage::crossed), this);
         g_signal_connect(m_window, "leave-notify-event", G_CALLBACK(&GtkPage::crossed), this);
+        g_signal_connect(m_window, "key-press-event", G_CALLBACK(&GtkPage::pressed), this);
         gtk_widget_show(GTK_WIDGET(m_view));
         gtk_widget_realize(m_window);
         if (m_parent)
@@ -117,7 +119,18 @@ private:
         return FALSE;
     }
 
+    /// Escape is the game's back key wherever the pointer is.
+    static gboolean pressed(GtkWidget*, GdkEventKey* key, GtkPage* page)
+    {
+        if (key->keyval != GDK_KEY_Escape)
+            return FALSE;
+        if (page->m_back)
+            page->m_back();
+        return TRUE;
+    }
+
     std::function<bool(const std::string&)> m_accepts;
+    std::function<void()> m_back;
     GdkWindow* m_parent = nullptr;
     GtkWidget* m_window = nullptr;
     WebKitWebView* m_view = nullptr;
@@ -143,9 +156,10 @@ public:
         pump();
     }
 
-    std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts) override
+    std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
+                                   std::function<void()> back) override
     {
-        return std::make_unique<GtkPage>(m_context, window, std::move(accepts));
+        return std::make_unique<GtkPage>(m_context, window, std::move(accepts), std::move(back));
     }
 
     void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,

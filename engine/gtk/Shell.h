@@ -49,8 +49,10 @@ public:
     virtual ~Shell() = default;
 
     /// `window` is the game window's identifier on the display. `accepts` decides, for each address that the page is
-    /// to load (by `load` or by the player following a link), whether it may.
-    virtual std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts) = 0;
+    /// to load (by `load` or by the player following a link), whether it may. The back key pressed on the page is the
+    /// game's: the page calls `back` for it, from within `pump`.
+    virtual std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
+                                           std::function<void()> back) = 0;
     /// Opens the chooser beside the game's window; the game goes on while it is open.
     virtual void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,
                             FileChosen chosen) = 0;

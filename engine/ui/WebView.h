@@ -27,6 +27,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& transform, Color color) override;
+    void drawTree(Renderer& renderer, const Transform& transform, Color color, Color childColor) override;
     void onSizeChanged() override;
 
 private:

@@ -46,6 +46,15 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
     EXPECT_TRUE(waitForPage(kRights, area));
     shoot("rights");
 
+    // The back key pressed on the page is the game's, which asks whether to quit. The page makes way for the
+    // question, and comes back after it.
+    display().pressKey("Escape");
+    ASSERT_TRUE(runUntil([this] { return shown("pop_cancel") != nullptr; }));
+    EXPECT_TRUE(waitForNoPage(kRights, area));
+    shoot("rights_back_key");
+    click("pop_cancel");
+    EXPECT_TRUE(waitForPage(kRights, area));
+
     click("Close");
     EXPECT_TRUE(waitForNoPage(kRights, area));
     shoot("rights_closed");
