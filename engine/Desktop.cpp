@@ -133,11 +133,7 @@ void Desktop::endFrame()
             continue;
         const auto placement = std::exchange(page->m_placement, std::nullopt);
         if (placement && renderer().coveredShare(placement->coverWatch) < kMostCovered) {
-            const Rect& pixels = placement->area;
-            page->m_page->show({static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
-                                static_cast<int>(std::lround(pixels.width)),
-                                static_cast<int>(std::lround(pixels.height))},
-                               placement->zoom);
+            page->m_page->show(placement->area, placement->zoom);
             page->m_shown = true;
         } else if (std::exchange(page->m_shown, false)) {
             page->m_page->hide();

@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include <set>
+#include <utility>
 
 namespace engine::shell {
 namespace {
@@ -58,22 +59,24 @@ public:
 
     void load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
 
-    void show(const PixelRect& area, double zoom) override
+    void show(const Rect& area, double zoom) override
     {
-        if (area != m_area) {
-            m_area = area;
-            gtk_window_resize(GTK_WINDOW(m_window), std::max(area.width, 1), std::max(area.height, 1));
-            gdk_window_move_resize(gtk_widget_get_window(m_window), area.x, area.y, std::max(area.width, 1),
-                                   std::max(area.height, 1));
-        }
+        const int x = static_cast<int>(std::lround(area.x));
+        const int y = static_cast<int>(std::lround(area.y));
+        const int width = std::max(static_cast<int>(std::lround(area.width)), 1);
+        const int height = std::max(static_cast<int>(std::lround(area.height)), 1);
+        const Rect wanted(x, y, width, height);
+        const bool moved = std::exchange(m_area, wanted) != wanted;
+        if (moved)
+            gtk_window_resize(GTK_WINDOW(m_window), width, height);
         if (zoom != webkit_web_view_get_zoom_level(m_view))
             webkit_web_view_set_zoom_level(m_view, zoom);
-        if (!gtk_widget_get_visible(m_window)) {
+        const bool appears = !gtk_widget_get_visible(m_window);
+        if (appears)
             gtk_widget_show(m_window);
-            // Showing may have put the window back where the toolkit thought it was.
-            gdk_window_move_resize(gtk_widget_get_window(m_window), area.x, area.y, std::max(area.width, 1),
-                                   std::max(area.height, 1));
-        }
+        // Showing may have put the window back where the toolkit thought it was.
+        if (moved || appears)
+            gdk_window_move_resize(gtk_widget_get_window(m_window), x, y, width, height);
     }
 
     void hide() override { gtk_widget_hide(m_window); }
@@ -134,7 +137,7 @@ private:
     GdkWindow* m_parent = nullptr;
     GtkWidget* m_window = nullptr;
     WebKitWebView* m_view = nullptr;
-    PixelRect m_area{-1, -1, -1, -1};
+    Rect m_area{-1, -1, -1, -1};
 };
 
 class GtkShell : public Shell {

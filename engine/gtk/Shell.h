@@ -6,21 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 /// What the desktop's toolkit does for the engine: pages of a web engine laid over the game's window, and the file
 /// chooser. It lives in a module of its own, loaded only when first needed, so that the client library does not
 /// depend on the toolkit and a host without a desktop never loads it. Both sides are built together, so the
 /// interface is plain C++.
 namespace engine::shell {
-
-/// A rectangle of the game's window, in its pixels from the top left corner.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 /// One web page over the game's window. It starts hidden.
 class Page {
@@ -28,8 +20,9 @@ public:
     virtual ~Page() = default;
 
     virtual void load(const std::string& url) = 0;
-    /// Shows the page on that rectangle, its content drawn `zoom` times its natural size.
-    virtual void show(const PixelRect& area, double zoom) = 0;
+    /// Shows the page on that rectangle of the game's window, in its pixels from the top left corner, its content
+    /// drawn `zoom` times its natural size.
+    virtual void show(const Rect& area, double zoom) = 0;
     virtual void hide() = 0;
     /// The address that the page shows now, which a click on a link may have changed.
     virtual std::string address() const = 0;
