@@ -2,6 +2,11 @@
 #include "engine/ui/WebView.h"
 #include "tests/window/WindowJourney.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace window_test {
 namespace {
 
@@ -13,6 +18,18 @@ constexpr engine::Color kTopThree{0x6a, 0x3d, 0x9a};
 
 class WebPagesTest : public WindowJourney {
 protected:
+    /// A port of the loopback address that nothing listens on.
+    static int closedPort()
+    {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
     /// Waits for a web view that shows its page and has finished opening.
     engine::ui::WebView& openedView()
     {
@@ -58,6 +75,23 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
     click("Close");
     EXPECT_TRUE(waitForNoPage(kRights, area));
     shoot("rights_closed");
+}
+
+TEST_F(WebPagesTest, APageThatFailsToLoadShowsTheEnginesErrorAndCloses)
+{
+    moreSettings = R"("page_host": "http://127.0.0.1:)" + std::to_string(closedPort()) + '"';
+    start();
+    click("CopyRightBtn");
+    engine::ui::WebView& view = openedView();
+    const engine::Rect area = onScreen(view);
+    runFor(2);
+    const engine::Image failed = display().grab();
+    shoot("rights_failed");
+
+    click("Close");
+    ASSERT_TRUE(runUntil([this] { return !webView(); }));
+    runFor(0.5);
+    EXPECT_GT(changedShare(failed, display().grab(), area), 0.3);
 }
 
 TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)

@@ -34,7 +34,7 @@ VirtualDisplay& WindowJourney::display()
 
 void WindowJourney::start()
 {
-    m_client = std::make_unique<Client>(Settings::parse(servers.settingsJson()),
+    m_client = std::make_unique<Client>(Settings::parse(servers.settingsJson(moreSettings)),
                                         engine::RuntimeOptions{.writablePath = folder.path(), .seed = 1});
     host::install(std::make_shared<host::DesktopHost>("", "", photo));
     m_client->launch();

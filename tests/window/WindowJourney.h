@@ -72,6 +72,8 @@ protected:
     support::LogCapture logs;
     support::TempFolder folder;
     standin::Operator servers;
+    /// Further members of the settings file, like `"page_host": "..."`.
+    std::string moreSettings;
     /// The file that the desktop host hands over when a photo is asked for; empty opens the file chooser.
     std::string photo;
 
