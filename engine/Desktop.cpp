@@ -18,8 +18,8 @@ constexpr char kModule[] = "libgamehall_gtk.so";
 
 using OpenShell = shell::Shell* (*)(const char*);
 
-/// A page lies over the whole game: it is hidden while a larger part of it would hide what the game draws over it.
-/// Less is an edge or an ornament of the page's own frame.
+/// A page lies over everything that the game draws. It is hidden while one drawing over it covers at least this share
+/// of it, as a pop-up, its mask or a fading scene does; an ornament of the page's own frame covers less.
 constexpr float kMostCovered = 0.25f;
 
 /// The module stays loaded to the end of the process: the toolkit cannot be unloaded.
@@ -32,7 +32,10 @@ OpenShell loadModule()
             logWarning(format("The desktop's toolkit cannot be loaded: %s", dlerror()));
             return nullptr;
         }
-        return reinterpret_cast<OpenShell>(dlsym(module, "gamehall_open_shell"));
+        const auto entry = reinterpret_cast<OpenShell>(dlsym(module, "gamehall_open_shell"));
+        if (!entry)
+            logWarning(format("The desktop's toolkit module has no entry: %s", dlerror()));
+        return entry;
     }();
     return open;
 }
@@ -51,11 +54,6 @@ void DesktopPage::place(const Rect& windowPixels, float zoom, size_t coverWatch)
 {
     if (m_page)
         m_placement = Placement{windowPixels, zoom, coverWatch};
-}
-
-std::string DesktopPage::address() const
-{
-    return m_page ? m_page->address() : "";
 }
 
 Desktop::Desktop() = default;

@@ -26,8 +26,6 @@ public:
     /// covers much of it (a pop-up or a mask over it, a fading scene) as told by the renderer's watch. A page not
     /// placed in a frame is hidden after it.
     void place(const Rect& windowPixels, float zoom, size_t coverWatch);
-    /// The address that it shows now; empty once the desktop has ended.
-    std::string address() const;
 
 private:
     friend class Desktop;

@@ -81,12 +81,6 @@ public:
 
     void hide() override { gtk_widget_hide(m_window); }
 
-    std::string address() const override
-    {
-        const char* uri = webkit_web_view_get_uri(m_view);
-        return uri ? uri : "";
-    }
-
 private:
     static gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, GtkPage* page)
     {

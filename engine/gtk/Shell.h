@@ -24,8 +24,6 @@ public:
     /// drawn `zoom` times its natural size.
     virtual void show(const Rect& area, double zoom) = 0;
     virtual void hide() = 0;
-    /// The address that the page shows now, which a click on a link may have changed.
-    virtual std::string address() const = 0;
 };
 
 struct FileFilter {

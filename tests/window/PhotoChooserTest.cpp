@@ -10,13 +10,27 @@ protected:
     void openChooser()
     {
         click("Button_head");
-        runFor(0.3);
         click("custom_head");
         ASSERT_TRUE(runUntil([] { return display().showsWindow(kChooser); }));
         display().focusWindow(kChooser);
     }
 
     size_t uploads() { return servers.received(standin::Line::Login, 3, 123).size(); }
+
+    /// Presses a key or types into the chooser, and waits until the chooser has shown it and come to rest (it
+    /// completes typed paths as it goes).
+    void intoChooser(const std::function<void()>& keys)
+    {
+        const engine::Rect chooser = display().windowOf(kChooser);
+        engine::Image before = display().grab();
+        keys();
+        EXPECT_TRUE(runUntil([&] { return changedShare(before, display().grab(), chooser) > 0; }));
+        EXPECT_TRUE(runUntil([&] {
+            before = display().grab();
+            runFor(0.5);
+            return changedShare(before, display().grab(), chooser) == 0;
+        }));
+    }
 };
 
 TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
@@ -26,8 +40,6 @@ TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
     start();
     logIn();
     click("head_back_btn");
-    // The page slides in.
-    runFor(0.6);
 
     openChooser();
     shoot("photo_chooser");
@@ -38,13 +50,13 @@ TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
 
     openChooser();
     // The player types the file's path into the chooser's location box.
-    display().pressKey("ctrl+l");
-    runFor(0.3);
-    display().typeText(photo);
-    runFor(0.5);
+    intoChooser([] { display().pressKey("ctrl+l"); });
+    intoChooser([&] { display().typeText(photo); });
 
     display().pressKey("Return");
-    ASSERT_TRUE(runUntil([this] { return uploads() == 1; }));
+    const bool uploaded = runUntil([this] { return uploads() == 1; });
+    shoot("photo_chosen");
+    ASSERT_TRUE(uploaded);
     EXPECT_FALSE(display().showsWindow(kChooser));
     const standin::Bytes upload = servers.received(standin::Line::Login, 3, 123).front();
     ASSERT_EQ(upload.size(), 9352u);

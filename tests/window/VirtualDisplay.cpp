@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace window_test {
@@ -58,6 +62,13 @@ VirtualDisplay::VirtualDisplay()
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The toolkit keeps its settings in memory, without a session bus, and its text cursor does not blink, so that
+    // a screen at rest stays the same.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    const std::filesystem::path settings = m_config.path() / "gtk-3.0";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "settings.ini") << "[Settings]\ngtk-cursor-blink=false\n";
+    setenv("XDG_CONFIG_HOME", m_config.path().c_str(), 1);
     m_connection = XOpenDisplay(m_name.c_str());
     if (!m_connection)
         throw std::runtime_error("cannot reach the X server on " + m_name);
@@ -81,8 +92,10 @@ engine::Image VirtualDisplay::grab() const
     XImage* shot = XGetImage(m_connection, root, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
     engine::Image image(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(shot->data + y * shot->bytes_per_line);
         for (int x = 0; x < size.width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
+            // Depth 24 in 32-bit pixels, as the server is started with.
+            const uint32_t pixel = shot->bits_per_pixel == 32 ? row[x] : uint32_t(XGetPixel(shot, x, y));
             image.pixels[y * size.width + x] = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
                                                 static_cast<uint8_t>(pixel), 255};
         }
@@ -118,6 +131,11 @@ void VirtualDisplay::run(const std::string& arguments) const
         throw std::runtime_error("xdotool failed: " + arguments);
 }
 
+void VirtualDisplay::movePointer(engine::Vec2 at) const
+{
+    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
+}
+
 void VirtualDisplay::click(engine::Vec2 at) const
 {
     run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " click 1");
@@ -139,6 +157,21 @@ bool VirtualDisplay::showsWindow(const std::string& title) const
     const std::string command =
         "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+engine::Rect VirtualDisplay::windowOf(const std::string& title) const
+{
+    const std::string command = "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title +
+                                "' getwindowgeometry --shell 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::map<std::string, float> values;
+    char line[256];
+    while (output && fgets(line, sizeof line, output.get())) {
+        const std::string text(line);
+        if (const size_t equals = text.find('='); equals != std::string::npos)
+            values[text.substr(0, equals)] = std::strtof(text.c_str() + equals + 1, nullptr);
+    }
+    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
 void VirtualDisplay::typeText(const std::string& text) const

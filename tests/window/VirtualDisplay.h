@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ public:
     engine::Image grab() const;
     /// The top-level window that covers the most of the screen, in the screen's pixels from its top left corner.
     engine::Rect largestWindow() const;
+    void movePointer(engine::Vec2 screenPixel) const;
     /// Moves the pointer there and clicks the left button, as the server's input would.
     void click(engine::Vec2 screenPixel) const;
     void scroll(engine::Vec2 screenPixel, int notches) const;
@@ -31,6 +33,8 @@ public:
     void focusWindow(const std::string& title) const;
     /// Whether a top-level window of that title is shown.
     bool showsWindow(const std::string& title) const;
+    /// Where the top-level window of that title is on the screen; empty when none is shown.
+    engine::Rect windowOf(const std::string& title) const;
     void typeText(const std::string& text) const;
     void pressKey(const std::string& key) const;
     /// Sets the size of the window that covers the most of the screen.
@@ -39,6 +43,7 @@ public:
 private:
     void run(const std::string& xdotoolArguments) const;
 
+    support::TempFolder m_config;
     int m_pid = -1;
     std::string m_name;
     _XDisplay* m_connection = nullptr;

@@ -65,6 +65,8 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
 
     // The back key pressed on the page is the game's, which asks whether to quit. The page makes way for the
     // question, and comes back after it.
+    display().movePointer(area.center());
+    runFor(0.2);
     display().pressKey("Escape");
     ASSERT_TRUE(runUntil([this] { return shown("pop_cancel") != nullptr; }));
     EXPECT_TRUE(waitForNoPage(kRights, area));
@@ -107,13 +109,11 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     // The wheel and the keys reach the page while the pointer is over it: the wheel scrolls it down, Home back up.
     const engine::Image top = display().grab();
     display().scroll(area.center(), 5);
-    runFor(1);
-    EXPECT_GT(changedShare(top, display().grab(), area), 0.2);
+    EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) > 0.2; }));
     shoot("activity_scrolled");
     display().pressKey("Home");
-    runFor(1);
+    EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) < 0.02; }));
     shoot("activity_home");
-    EXPECT_LT(changedShare(top, display().grab(), area), 0.02);
 
     click("Close");
     EXPECT_TRUE(waitForNoPage(kActivity, area));
@@ -141,9 +141,8 @@ TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
     shoot("ranking_top_three");
 
     display().resizeLargestWindow(1420, 800);
-    runFor(0.5);
+    EXPECT_TRUE(runUntil([&] { return std::abs(onScreen(*webView()).width - area.width * 1.25) < 2; }));
     const engine::Rect grown = onScreen(*webView());
-    EXPECT_NEAR(grown.width, area.width * 1.25, 2);
     EXPECT_TRUE(waitForPage(kTopThree, grown));
     shoot("ranking_grown");
 

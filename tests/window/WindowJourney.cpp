@@ -107,11 +107,20 @@ engine::Node* WindowJourney::shown(const std::string& path) const
 
 void WindowJourney::click(const std::string& path)
 {
+    // A node that is still moving in (a pop-up that grows, a page that slides) is clicked once it has come to rest.
     engine::Node* node = nullptr;
-    const bool found = runUntil([&] {
-        node = shown(path);
-        return node && !engine::director().isChangingScene();
-    });
+    engine::Rect before;
+    const bool found = runUntil(
+        [&] {
+            node = shown(path);
+            const engine::Rect now = node ? node->worldBox() : engine::Rect();
+            const bool still = node && !engine::director().isChangingScene() && now == before;
+            before = now;
+            if (!still)
+                runFor(0.1);
+            return still;
+        },
+        kPatience);
     ASSERT_TRUE(found) << path << " is not shown";
     display().click(onScreen(node->worldBox().center()));
 }
@@ -150,11 +159,13 @@ WindowJourney::Count WindowJourney::countColour(engine::Color colour, const engi
 bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, double share)
 {
     Count count;
-    const bool shown = runUntil([&] {
-        runFor(0.2);
-        count = countColour(colour, area);
-        return count.inside >= share * area.width * area.height && count.outside == 0;
-    });
+    const bool shown = runUntil(
+        [&] {
+            runFor(0.2);
+            count = countColour(colour, area);
+            return count.inside >= share * area.width * area.height && count.outside == 0;
+        },
+        kPatience);
     if (!shown)
         ADD_FAILURE() << "the page's colour fills " << count.inside << " pixels of the web view's " << area.width
                       << " x " << area.height << " and " << count.outside << " outside it";
@@ -164,10 +175,12 @@ bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, 
 bool WindowJourney::waitForNoPage(engine::Color colour, const engine::Rect& area)
 {
     // What the page covered may have a little of its colour too.
-    return runUntil([&] {
-        runFor(0.2);
-        return countColour(colour, area).inside < 0.01 * area.width * area.height;
-    });
+    return runUntil(
+        [&] {
+            runFor(0.2);
+            return countColour(colour, area).inside < 0.01 * area.width * area.height;
+        },
+        kPatience);
 }
 
 double WindowJourney::changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area)

@@ -29,8 +29,11 @@ protected:
     /// Ends the client as the player closing its window would.
     void stop();
 
+    /// How long a step may take on a busy machine: the web engine runs in processes of its own.
+    static constexpr double kPatience = 60;
+
     /// Runs frames, keeping the servers going, until `done` or the time is up; returns whether it was done.
-    bool runUntil(const std::function<bool()>& done, double seconds = 20);
+    bool runUntil(const std::function<bool()>& done, double seconds = kPatience);
     void runFor(double seconds);
 
     /// Where a point of the design is on the screen.
