@@ -147,8 +147,8 @@ void Desktop::pump()
     m_shell->pump();
     if (std::exchange(m_backPressed, false))
         input().pressBack();
-    // The toolkit may have made a drawing context of its own current on this thread. With none current, the game's
-    // renderer makes its own current again before it next draws.
+    // Should the toolkit have made a drawing context of its own current on this thread, the game's renderer would
+    // not know. With none current, it makes its own current again before it next draws.
     SDL_GL_MakeCurrent(service<Window>().handle(), nullptr);
 }
 

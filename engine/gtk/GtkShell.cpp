@@ -30,8 +30,9 @@ public:
         m_window = gtk_window_new(GTK_WINDOW_POPUP);
         g_object_ref_sink(m_window);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
-        // Compositing with OpenGL here would take the game's drawing context away from it on this thread; the web
-        // engine's own process still draws the page.
+        // The game draws with OpenGL on this thread, and both it and the toolkit remember which context is current
+        // instead of asking. So the page is composited without OpenGL here; the web engine's own process still draws
+        // it.
         webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(m_view),
                                                          WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
