@@ -1,3 +1,4 @@
+#include "engine/Audio.h"
 #include "table/betting/wheel/LogoRules.h"
 #include "tests/betting/CardBettingJourney.h"
 
@@ -201,6 +202,22 @@ TEST_F(CarWheel, PlayerListFollowsTheTableAndTheBankNeedsAnAccount)
     HallDataMgr::getInstance().bankEnabled = true;
     screen.tap("bankBtn");
     EXPECT_TRUE(screen.isShown(31));
+}
+
+TEST_F(CarWheel, SoundButtonMutesAndTheMuteIsKept)
+{
+    sitInFreeTime();
+    auto& hall = HallDataMgr::getInstance();
+    for (const bool muted : {true, false}) {
+        screen.tap("soundBtn");
+        EXPECT_EQ(hall.mute, muted);
+        EXPECT_EQ(audio().musicVolume(), muted ? 0 : 1);
+        EXPECT_EQ(audio().effectsVolume(), muted ? 0 : 1);
+        // What the login screen reads when the player comes back.
+        hall.mute = !muted;
+        hall.readConfig();
+        EXPECT_EQ(hall.mute, muted);
+    }
 }
 
 TEST_F(CarWheel, IgnoresBadRecords)

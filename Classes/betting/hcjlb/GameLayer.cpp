@@ -65,6 +65,8 @@ void GameLayer::uiLayerinit()
     ui::onClick(layout, "rightTopBg/exitBtn", [this] { onBackKey(); });
     ui::onClick(layout, "soundBtn", [this] {
         SoundOptions::setMuted(!SoundOptions::isMuted());
+        // Kept at once: the table has no settings panel whose closing would store it.
+        SoundOptions::save();
         showSound();
     });
     showSound();
