@@ -19,8 +19,6 @@ public:
     void show(bool shown);
 
 protected:
-    void onEnterTransitionDidFinish() override;
-
 private:
     void tableCellAtIndex(engine::Node& cell, size_t column);
 
