@@ -108,6 +108,9 @@ TEST_F(AntiCheatRoom, AnEmptyAnswerGrantsNothingAndTheWaitEndsAfterSeventySecond
     EXPECT_EQ(sent(Line::Room, 3, 4).front().u8(4), 1);
     EXPECT_TRUE(screen.waitUntil([this] { return !screen.isShown("Panel_1"); }));
     expectLobby();
+    // The next online counts rebuild the cards.
+    screen.advance(21);
+    EXPECT_TRUE(screen.showsPicture("room_0.png"));
 }
 
 TEST_F(AntiCheatRoom, TheClassicTableIsAnonymousAndRegroupsAfterARound)
