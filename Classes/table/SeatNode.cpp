@@ -1,6 +1,5 @@
 #include "table/SeatNode.h"
 
-#include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "LibExSrc/ClipText.h"
 #include "core/CUtilEx.h"
@@ -32,10 +31,15 @@ Vec2 middleOf(const Node& bubble)
 
 } // namespace
 
+bool isAnonymous()
+{
+    return HallDataMgr::getInstance().room.isAntiCheat();
+}
+
 std::string shownName(const UserData& user)
 {
     const bool isOwn = user.userId == HallDataMgr::getInstance().userId;
-    return GameDataMgr::getInstance().getEnterAntiCheat() && !isOwn ? "玩家" : user.nickName;
+    return isAnonymous() && !isOwn ? "玩家" : user.nickName;
 }
 
 std::shared_ptr<HeaderRequest> makeHead(const UserData& user, float size)

@@ -80,6 +80,9 @@ private:
     uint32_t m_userId = 0;
 };
 
+/// Whether the others at the table go without names, pictures, chat and details. It holds for the whole stay in an
+/// anti-cheat room, also between rounds, when `EnterAntiCheat` only tells where standing up leads.
+bool isAnonymous();
 /// The user's nick name, but "玩家" for the others in an anti-cheat room.
 std::string shownName(const UserData& user);
 /// A head picture of that size which follows the user's custom picture.
