@@ -133,6 +133,20 @@ TEST_F(FourSeat, OnlyTheOpenCountdownActsAndClaimsTheBullOnlyAfterAHint)
     EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0}), Bytes::of({1}), Bytes::of({0})));
 }
 
+TEST_F(FourSeat, AHintLoweredByHandIsWithdrawnByTheNextPress)
+{
+    sitAtScriptedTable(kFourSeat, 3, {}, true);
+    deal(kBullFive);
+    screen.advance(1);
+    screen.tap("suggest_btn");
+    for (const Card card : {0x02, 0x03, 0x05})
+        tapCard(card);
+    screen.tap("suggest_btn");
+    EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
+    screen.advance(30);
+    EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0})));
+}
+
 TEST_F(FourSeat, ARestoredHandCanBePickedAndKeepsItsClock)
 {
     sitAtScriptedTable(kFourSeat, 3, {102, playRecord(false, kBullFive)}, true);

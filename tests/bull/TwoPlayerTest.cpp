@@ -103,6 +103,33 @@ TEST_F(TwoPlayer, APlayerRestoredIntoTheBettingStays)
     EXPECT_THAT(leaveRequests(), IsEmpty());
 }
 
+TEST_F(TwoPlayer, AWatcherIsNotSentAwayByTheReadyClock)
+{
+    sitAtScriptedTable(kTwoPlayer, 2, {101, Bytes(34).u8(2, 1).i64(8, 800).u16(32, 0)});
+    EXPECT_FALSE(screen.isShown("score_btn1"));
+    screen.advance(40);
+    EXPECT_THAT(leaveRequests(), IsEmpty());
+    EXPECT_TRUE(isAtTable());
+    sendGame(104, Bytes(32));
+    screen.advance(31);
+    EXPECT_THAT(leaveRequests(), ElementsAre(0, 1)) << "after the round it is a player who has not pressed ready";
+}
+
+TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)
+{
+    sitAtScriptedTable(kTwoPlayer, 2, {}, true);
+    sendGame(103, joined({kNoBull, kBullFive}));
+    screen.advance(1);
+    screen.tap("suggest_btn");
+    for (const Card card : {0x02, 0x03, 0x05})
+        tapCard(card);
+    screen.tap("suggest_btn");
+    EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
+    EXPECT_EQ(screen.textOf("prompt_type"), "无牛");
+    screen.advance(30);
+    EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0})));
+}
+
 TEST_F(TwoPlayer, ARestoredHandReachesThePrompt)
 {
     sitAtScriptedTable(kTwoPlayer, 2, {102, joined({Bytes(34).array(16, 8, {0, 300}), kNoBull, kBullFive})}, true);
