@@ -299,7 +299,7 @@ TEST_F(ClassicLandlord, SeatsFollowTheirUsers)
     sitDown(kClassic, standin::kOpenRoom, kOwn);
     EXPECT_EQ(screen.textOf("score_atlas"), "12345678///");
     standin::Player& neighbour = *servers.table().at(kNext);
-    send(Line::Room, 100, 10, Bytes(14).u16(0, 5).u32(6, neighbour.account.userId).appendText("hello"));
+    send(Line::Room, 100, 10, Bytes(14).u16(0, 10).u32(6, neighbour.account.userId).appendText("hello"));
     send(Line::Room, 100, 11, Bytes(10).u16(0, 11).u32(2, servers.table().at(kPrevious)->account.userId));
     shot("classic-chat");
     EXPECT_TRUE(screen.showsText("hello") && screen.showsPicture("e12.png"));
