@@ -5,6 +5,7 @@
 #include "LibExSrc/ClipText.h"
 #include "core/CUtilEx.h"
 #include "core/HeaderRequest.h"
+#include "core/LabelFit.h"
 #include "engine/Director.h"
 #include "engine/ui/Ui.h"
 #include "table/ChatReader.h"
@@ -90,6 +91,7 @@ void SeatNode::updateRoleInfo(const UserData& user)
     if (m_style.cutsGold && gold.size() > kLongestGold)
         gold = gold.substr(0, kCutGold) + "...";
     ui::setText(m_item, "coin_text", gold);
+    fitLabelInto(ui::get(m_item, "coin_text"), ui::get(m_item, "head_bg").worldBox());
     setVisible(true);
 }
 

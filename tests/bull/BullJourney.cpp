@@ -1,6 +1,7 @@
 #include "tests/bull/BullJourney.h"
 
 #include "table/CardTableScene.h"
+#include "tests/support/Sight.h"
 
 void BullJourney::sitAtScriptedTable(int kind, int players, standin::SceneRecord scene, bool playing)
 {
@@ -81,4 +82,13 @@ Bytes BullJourney::joined(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         whole.append(part);
     return whole;
+}
+
+void BullJourney::expectWithin(const support::Target& amount, const support::Target& box) const
+{
+    const engine::Node* text = amount.node();
+    const engine::Node* frame = box.node();
+    ASSERT_TRUE(text && frame) << amount.describe() << " in " << box.describe();
+    EXPECT_EQ(support::spillOf(*text, frame->worldBox()), std::nullopt)
+        << amount.describe() << " in " << box.describe();
 }

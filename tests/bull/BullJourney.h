@@ -38,5 +38,7 @@ protected:
     std::vector<int> glyphs(const support::Target& where) const;
 
     void expectNoEffect(const std::vector<std::pair<uint16_t, Bytes>>& gameMessages);
+    /// Fails for an amount that reaches past the sides of its box, or off the screen.
+    void expectWithin(const support::Target& amount, const support::Target& box) const;
     static Bytes joined(std::initializer_list<Bytes> parts);
 };

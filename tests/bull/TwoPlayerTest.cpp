@@ -1,3 +1,4 @@
+#include "engine/Label.h"
 #include "tests/bull/BullJourney.h"
 
 namespace {
@@ -113,6 +114,29 @@ TEST_F(TwoPlayer, AWatcherIsNotSentAwayByTheReadyClock)
     sendGame(104, Bytes(32));
     screen.advance(31);
     EXPECT_THAT(leaveRequests(), ElementsAre(0, 1)) << "after the round it is a player who has not pressed ready";
+}
+
+TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
+{
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    servers.accounts().first().gold = kLeast;
+    sitAtScriptedTable(kTwoPlayer, 2, {}, true);
+    changeGold(0, kMost);
+    sendGame(100, Bytes(16).i64(0, kMost).u16(8, 0));
+    sendGame(101, Bytes(16).u16(0, 1).i64(8, kMost));
+    sendGame(103, joined({kFiveFaces, kBullFive}));
+    screen.advance(1);
+    sendGame(104, Bytes(32).array(16, 8, {kMost, kLeast}));
+    screen.advance(0.5);
+    screen.screenshot("two-4-widest");
+    for (const int seat : {0, 1})
+        expectWithin(engine::format("bg_head%d/gold", seat), engine::format("bg_head%d", seat));
+    expectWithin("callscore0", "callscore0_bg");
+    const auto results = screen.all<engine::AtlasLabel>();
+    ASSERT_THAT(results, testing::Not(IsEmpty()));
+    for (engine::AtlasLabel* result : results)
+        expectWithin(*result, *result);
 }
 
 TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)
