@@ -1,5 +1,6 @@
 #include "DataMgrSrc/GameDataMgr.h"
 #include "tests/landlord/LandlordJourney.h"
+#include "tests/support/Sight.h"
 
 namespace landlord::test {
 namespace {
@@ -291,6 +292,22 @@ TEST_F(ClassicLandlord, LeavingARoundAsksFirst)
     screen.tap("pop_ensure");
     EXPECT_THAT(sent(Line::Room, 3, 4), ElementsAre(Bytes(5).u16(2, kOwn).u8(4, 1)));
     expectLobby();
+}
+
+TEST_F(ClassicLandlord, TheWidestScoresKeepBetweenTheNamesAndTheMarks)
+{
+    startPlaying(kNext);
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    Bytes over = Bytes(92).array(4, 8, {kLeast, kMost, kLeast}).u8(28, 1).u8(29, 1).raw(35, {2, 17, 0});
+    sendGame(105, over.raw(38, cards("Q5", 2)).raw(40, kHand));
+    shot("classic-widest-result");
+    for (int chair = 0; chair < 3; ++chair) {
+        const engine::Rect name = screen.find(engine::format("user%dText", chair))->worldBox();
+        const engine::Rect mark = screen.find(engine::format("flag%d", chair))->worldBox();
+        const engine::Rect between(name.maxX(), name.y, mark.x - name.maxX(), name.height);
+        EXPECT_EQ(support::spillOf(*screen.find(engine::format("user%dCoin", chair)), between), std::nullopt);
+    }
 }
 
 TEST_F(ClassicLandlord, SeatsFollowTheirUsers)
