@@ -92,3 +92,11 @@ void BullJourney::expectWithin(const support::Target& amount, const support::Tar
     EXPECT_EQ(support::spillOf(*text, frame->worldBox()), std::nullopt)
         << amount.describe() << " in " << box.describe();
 }
+
+void BullJourney::withdrawHintByHand()
+{
+    screen.tap("suggest_btn");
+    for (const Card card : {0x02, 0x03, 0x05})
+        tapCard(card);
+    screen.tap("suggest_btn");
+}

@@ -138,10 +138,7 @@ TEST_F(FourSeat, AHintLoweredByHandIsWithdrawnByTheNextPress)
     sitAtScriptedTable(kFourSeat, 3, {}, true);
     deal(kBullFive);
     screen.advance(1);
-    screen.tap("suggest_btn");
-    for (const Card card : {0x02, 0x03, 0x05})
-        tapCard(card);
-    screen.tap("suggest_btn");
+    withdrawHintByHand();
     EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
     screen.advance(30);
     EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0})));
@@ -149,8 +146,6 @@ TEST_F(FourSeat, AHintLoweredByHandIsWithdrawnByTheNextPress)
 
 TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
 {
-    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     servers.accounts().first().gold = kLeast;
     sitAtScriptedTable(kFourSeat, 4, {}, true);
     changeGold(2, kMost);

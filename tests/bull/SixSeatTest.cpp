@@ -130,8 +130,6 @@ TEST_F(SixSeat, AnAntiCheatRoomRegroupsThePlayerUntilTheReadyClockRunsOut)
 
 TEST_F(SixSeat, TheWidestAmountsKeepToTheirBoxes)
 {
-    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     servers.accounts().first().gold = kLeast;
     sitAtScriptedTable(kSixSeat, 6);
     for (const int chair : {0, 3, 5})

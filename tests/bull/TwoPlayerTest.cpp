@@ -118,8 +118,6 @@ TEST_F(TwoPlayer, AWatcherIsNotSentAwayByTheReadyClock)
 
 TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
 {
-    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     servers.accounts().first().gold = kLeast;
     sitAtScriptedTable(kTwoPlayer, 2, {}, true);
     changeGold(0, kMost);
@@ -144,10 +142,7 @@ TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)
     sitAtScriptedTable(kTwoPlayer, 2, {}, true);
     sendGame(103, joined({kNoBull, kBullFive}));
     screen.advance(1);
-    screen.tap("suggest_btn");
-    for (const Card card : {0x02, 0x03, 0x05})
-        tapCard(card);
-    screen.tap("suggest_btn");
+    withdrawHintByHand();
     EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
     EXPECT_EQ(screen.textOf("prompt_type"), "无牛");
     screen.advance(30);
