@@ -1,6 +1,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "duel/common/DuelTable.h"
 #include "tests/duel/DuelJourney.h"
+#include "tests/support/Sight.h"
 
 namespace {
 
@@ -139,6 +140,33 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     EXPECT_EQ(cardsAt(0), (std::vector{0x11, 0x12, 0x13}));
     EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+}
+
+TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
+{
+    sitAtScriptedTable(6, {});
+    std::string line;
+    for (int i = 0; i < 100; ++i)
+        line += "长";
+    for (int chair : {0, 2, 3}) {
+        const uint32_t sender = servers.table().at(chair)->account.userId;
+        send(Line::Room, 100, 10, Bytes(14).u16(0, 200).u32(6, sender).appendText(line));
+    }
+    screen.advance(0.2);
+    screen.screenshot("chat-long");
+    std::vector<engine::Node*> bubbles = screen.all<engine::Node>();
+    std::erase_if(bubbles, [](const engine::Node* node) { return !node->name().starts_with("chatBg"); });
+    ASSERT_THAT(bubbles, testing::SizeIs(3));
+    for (engine::Node* bubble : bubbles) {
+        const std::string where = support::describeNode(*bubble);
+        EXPECT_EQ(support::boxInSight(*bubble), bubble->worldBox()) << where;
+        for (const support::Target other : {"chatBtn", "setBtn"})
+            EXPECT_FALSE(bubble->worldBox().intersects(other.node()->worldBox()))
+                << where << " covers " << other.describe();
+        for (const engine::Node* next : bubbles)
+            EXPECT_TRUE(next == bubble || !bubble->worldBox().intersects(next->worldBox())) << where;
+        EXPECT_TRUE(screen.textOf(bubble).ends_with("...")) << where;
+    }
 }
 
 TEST_F(GoldenFlower, ChatAndPanels)
