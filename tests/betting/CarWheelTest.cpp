@@ -69,6 +69,25 @@ TEST(CarWheelRules, ABetMustFitTheLimitAndTheGold)
     EXPECT_LE(table::wheel::timesRatio(INT64_MAX, INT32_MAX), table::betting::kLargestAmount);
 }
 
+TEST_F(CarWheel, TheBankersGoldFollowsTheRounds)
+{
+    sitDown(kKind);
+    const auto banker = [this](const char* text) { return screen.textOf(std::string("bankInfoBg/") + text); };
+    ASSERT_TRUE(screen.waitUntil([&] { return banker("nickName") != "系统坐庄"; }));
+    const standin::Player* robot = nullptr;
+    for (const standin::Player* player : servers.table().players()) {
+        if (player->robot && banker("nickName") == player->account.nick)
+            robot = player;
+    }
+    ASSERT_TRUE(robot);
+    for (int round = 0; round < 2; ++round) {
+        const int64_t before = robot->account.gold;
+        ASSERT_TRUE(screen.waitUntil([&] { return robot->account.gold != before; }));
+        ASSERT_TRUE(betPanelArrives());
+        EXPECT_EQ(banker("chipNum"), std::to_string(robot->account.gold));
+    }
+}
+
 TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
 {
     sitDown(kKind);
