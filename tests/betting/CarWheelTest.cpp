@@ -88,6 +88,18 @@ TEST_F(CarWheel, TheBankersGoldFollowsTheRounds)
     }
 }
 
+TEST_F(CarWheel, TheOwnBankShowsTheOwnGold)
+{
+    sitDown(kKind);
+    screen.advance(1);
+    screen.tap("applyBankBtn");
+    const standin::Account& own = servers.player().account;
+    ASSERT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/nickName") == own.nick; }));
+    const int64_t before = own.gold;
+    ASSERT_TRUE(screen.waitUntil([&] { return own.gold != before; }));
+    EXPECT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/chipNum") == std::to_string(own.gold); }, 40));
+}
+
 TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
 {
     sitDown(kKind);
