@@ -195,6 +195,15 @@ TEST_F(AnimalWheel, ADrawCutShortByTheNextRoundIsStillCountedAndRecordedOnce)
     sendGame(101);
     startBetting();
     EXPECT_EQ(history().size(), 4U);
+
+    // An end that comes while the last draw still runs.
+    sendGame(103, draw(27));
+    sendGame(103, draw(26));
+    ASSERT_TRUE(resultIsCredited());
+    sendGame(101);
+    startBetting();
+    EXPECT_EQ(history().size(), 6U);
+    EXPECT_EQ(screen.textOf("SelfMoney"), "1003600");
 }
 
 TEST_F(AnimalWheel, SidePanelsWorkWithAPackageThatHasThem)
