@@ -70,6 +70,37 @@ TEST(CarWheelRules, ABetMustFitTheLimitAndTheGold)
     EXPECT_LE(table::wheel::timesRatio(INT64_MAX, INT32_MAX), table::betting::kLargestAmount);
 }
 
+TEST_F(CarWheel, TheBankersGoldFollowsTheRounds)
+{
+    sitDown(kKind);
+    const auto banker = [this](const char* text) { return screen.textOf(std::string("bankInfoBg/") + text); };
+    ASSERT_TRUE(screen.waitUntil([&] { return banker("nickName") != "系统坐庄"; }));
+    const standin::Player* robot = nullptr;
+    for (const standin::Player* player : servers.table().players()) {
+        if (player->robot && banker("nickName") == player->account.nick)
+            robot = player;
+    }
+    ASSERT_TRUE(robot);
+    for (int round = 0; round < 2; ++round) {
+        const int64_t before = robot->account.gold;
+        ASSERT_TRUE(screen.waitUntil([&] { return robot->account.gold != before; }));
+        ASSERT_TRUE(betPanelArrives());
+        EXPECT_EQ(banker("chipNum"), std::to_string(robot->account.gold));
+    }
+}
+
+TEST_F(CarWheel, TheOwnBankShowsTheOwnGold)
+{
+    sitDown(kKind);
+    screen.advance(1);
+    screen.tap("applyBankBtn");
+    const standin::Account& own = servers.player().account;
+    ASSERT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/nickName") == own.nick; }));
+    const int64_t before = own.gold;
+    ASSERT_TRUE(screen.waitUntil([&] { return own.gold != before; }));
+    EXPECT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/chipNum") == std::to_string(own.gold); }, 40));
+}
+
 TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
 {
     sitDown(kKind);

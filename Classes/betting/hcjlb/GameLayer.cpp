@@ -229,6 +229,9 @@ void GameLayer::onGameSceneStart(const CMD_S_GameStart& start)
     sendRequestAllUser();
     if (start.banker == kNoChair)
         bank.setSystemBankInfo();
+    else if (bank.isOwnBank())
+        // The users are asked for by chair, all but the own one, so the own bank is shown from the own record.
+        bank.showBanker();
     bank.updateButton(!bank.isOwnBank());
     enterPhase(Phase::Betting, start.seconds);
 }
