@@ -173,6 +173,21 @@ TEST_F(GemTest, RestoresABoardAndTheTreasureRoom)
     EXPECT_EQ(figure("total_box"), 77);
 }
 
+TEST_F(GemTest, OnlyTheActiveAreaExplodes)
+{
+    sitAt(status());
+    screen.tap("start");
+    // Around columns 1 to 4 and rows 0 to 3: a stray value, a drill, and a group of five.
+    Bytes dealt = Bytes(kNoGroup).i32(44, -1).i32(44 + 28 * 6 + 4 * 6, 15);
+    for (int row = 0; row < 5; ++row)
+        dealt.i32(44 + 28 * 5 + 4 * row, 2);
+    sendGame(101, dealt);
+    ASSERT_TRUE(waitUntilEnabled("start"));
+    EXPECT_THAT(applications(), ElementsAre(1));
+    EXPECT_EQ(bricks(), 45);
+    EXPECT_EQ(figure("total_points"), 9'600);
+}
+
 TEST_F(GemTest, IgnoresUnsoundRecords)
 {
     sitAt(status());
