@@ -141,6 +141,8 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(figure("Text_Yafen"), 6);
     guessBig(Bytes(10).u8(0, 0).u8(1, 9));
     ASSERT_TRUE(screen.waitFor("Button_Start"));
+    EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
+    EXPECT_EQ(figure("Text_getCoins"), 0);
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -153,6 +155,8 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     screen.tap("Button_Get");
     ASSERT_TRUE(screen.waitFor("Button_Start"));
     EXPECT_EQ(collects(), 4U);
+    EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
+    EXPECT_EQ(figure("Text_getCoins"), 28);
 
     winAndOpenDice();
     screen.finishTransition();
