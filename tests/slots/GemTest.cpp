@@ -188,6 +188,27 @@ TEST_F(GemTest, OnlyTheActiveAreaExplodes)
     EXPECT_EQ(figure("total_points"), 9'600);
 }
 
+TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
+{
+    sitAt(status(4, 45, 2'000));
+    screen.tap("begin");
+    ASSERT_TRUE(screen.waitUntil([&] { return !screen.top<lhdb_game::GameBall>(); }));
+    EXPECT_EQ(popUpText(), "");
+    screen.advance(30);
+    EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+    screen.tap("pop_ensure");
+    EXPECT_EQ(figure("total_box"), 2'000);
+    EXPECT_EQ(sentGame(104).size(), 1U);
+
+    screen.tap("ensure");
+    EXPECT_EQ(bricks(), 45);
+    EXPECT_TRUE(isEnabled("start"));
+    EXPECT_EQ(sent(Line::Room, 100, 2).size(), 2U);
+    sendGame(104, Bytes(17).u8(0, 1).i64(9, 5'000));
+    EXPECT_EQ(figure("total_points"), 5'000);
+    EXPECT_FALSE(screen.isShown("total_box"));
+}
+
 TEST_F(GemTest, IgnoresUnsoundRecords)
 {
     sitAt(status());

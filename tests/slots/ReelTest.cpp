@@ -194,6 +194,41 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     EXPECT_EQ(starts(), 2U);
 }
 
+TEST_F(ReelTest, AnUnansweredRingGivesUpAfterHalfAMinute)
+{
+    sitAtScriptedMachine();
+    const auto enterRing = [this] {
+        screen.tap("Button_Start");
+        sendGame(100, spin(0, true));
+        ASSERT_TRUE(screen.waitFor("Text_On"));
+        screen.finishTransition();
+    };
+    const auto giveUp = [this] {
+        screen.advance(29);
+        EXPECT_EQ(popUpText(), "");
+        screen.advance(1.1);
+        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.tap("pop_ensure");
+        screen.finishTransition();
+        EXPECT_TRUE(screen.isShown("Button_Start"));
+        EXPECT_FALSE(screen.isShown("Text_On"));
+    };
+
+    // No turn comes; then a turn comes but its run does not.
+    enterRing();
+    giveUp();
+    enterRing();
+    sendGame(105, Bytes(13).raw(0, {7, 7, 7, 2}).i64(5, 1'800));
+    EXPECT_EQ(popUpText(), std::nullopt);
+    screen.advance(1.5);
+    giveUp();
+    sendGame(106, Bytes(13).u8(0, 5));
+    EXPECT_EQ(sentGame(3).size(), 2U);
+    EXPECT_TRUE(sentGame(5).empty());
+    screen.tap("Button_Start");
+    EXPECT_EQ(starts(), 3U);
+}
+
 TEST_F(ReelTest, TheRingPlaysForTheBetThatWasPaid)
 {
     sitAtScriptedMachine();
