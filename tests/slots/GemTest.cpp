@@ -299,4 +299,30 @@ TEST_F(GemTest, PlaysAgainstTheDealerAndLeaves)
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(GemTest, SavingKeepsTheBricksForTheNextVisit)
+{
+    sitDown(kKind);
+    for (int turn = 0; turn < 30 && bricks() == 45; ++turn) {
+        screen.tap("start");
+        ASSERT_TRUE(waitUntilEnabled("start"));
+    }
+    const int left = bricks();
+    ASSERT_LT(left, 45);
+
+    const auto leave = [this](const char* button) {
+        screen.tap("quit");
+        screen.advance(0.3);
+        screen.tap(button);
+        ASSERT_TRUE(hasLeft());
+    };
+    leave("leave_saving");
+    sitDown(kKind);
+    screen.advance(1.5);
+    EXPECT_EQ(bricks(), left);
+    leave("leave_giving_up");
+    sitDown(kKind);
+    screen.advance(1.5);
+    EXPECT_EQ(bricks(), 45);
+}
+
 } // namespace
