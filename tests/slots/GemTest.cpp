@@ -194,7 +194,9 @@ TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
     screen.tap("begin");
     ASSERT_TRUE(screen.waitUntil([&] { return !screen.top<lhdb_game::GameBall>(); }));
     EXPECT_EQ(popUpText(), "");
-    screen.advance(30);
+    screen.advance(0.5);
+    screen.screenshot("gem_treasure_wait");
+    screen.advance(29.5);
     EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
     screen.tap("pop_ensure");
     EXPECT_EQ(figure("total_box"), 2'000);

@@ -143,6 +143,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     ASSERT_TRUE(screen.waitFor("Button_Start"));
     EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
     EXPECT_EQ(figure("Text_getCoins"), 0);
+    screen.screenshot("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -208,6 +209,8 @@ TEST_F(ReelTest, AnUnansweredRingGivesUpAfterHalfAMinute)
         EXPECT_EQ(popUpText(), "");
         screen.advance(1.1);
         EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.advance(0.5);
+        screen.screenshot("reel_ring_gave_up");
         screen.tap("pop_ensure");
         screen.finishTransition();
         EXPECT_TRUE(screen.isShown("Button_Start"));
