@@ -143,6 +143,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     ASSERT_TRUE(screen.waitFor("Button_Start"));
     EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
     EXPECT_EQ(figure("Text_getCoins"), 0);
+    EXPECT_FALSE(screen.isShown("Text_Win"));
     screen.screenshot("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
