@@ -139,6 +139,18 @@ ModeLayer* HallDataMgr::AddpopLayer(const std::string& title, const std::string&
     return popLayer.get();
 }
 
+ModeLayer* HallDataMgr::AddwaitLayer(const std::string& text, std::function<void()> onGiveUp)
+{
+    ModeLayer* popLayer = AddpopLayer("", text, text.empty() ? ModeType::Wait : ModeType::WaitText);
+    // First the way back, which may change the scene: the message shows on the one that the player is left on.
+    popLayer->setPatience(kReplyPatience, [this, onGiveUp = std::move(onGiveUp)] {
+        if (onGiveUp)
+            onGiveUp();
+        AddpopLayer("", kNoReplyText, ModeType::Message);
+    });
+    return popLayer;
+}
+
 void HallDataMgr::closePopLayer()
 {
     if (const auto popLayer = std::exchange(m_popLayer, {}).lock())

@@ -109,6 +109,9 @@ public:
     /// Replaces the current pop-up and returns the new one, for its callbacks to be set. Null only for the kind that
     /// merely closes.
     ModeLayer* AddpopLayer(const std::string& title, const std::string& text, ModeType type, bool closable = false);
+    /// A spinner, with the text if there is one, over a request whose answer may never come. After kReplyPatience it
+    /// goes, `onGiveUp` runs, and kNoReplyText is shown. The answer closes it like any spinner; nothing is sent again.
+    ModeLayer* AddwaitLayer(const std::string& text, std::function<void()> onGiveUp = {});
     void closePopLayer();
     /// The pop-up on screen, or null.
     ModeLayer* currentPopLayer() const;

@@ -82,6 +82,15 @@ std::shared_ptr<ModeLayer> ModeLayer::createBytype(std::string title, std::strin
     return make<ModeLayer>(std::move(title), std::move(text), type, closable);
 }
 
+void ModeLayer::setPatience(float seconds, std::function<void()> onGiveUp)
+{
+    scheduleOnce("patience", seconds, [this, onGiveUp = std::move(onGiveUp)] {
+        removeFromParent();
+        if (onGiveUp)
+            onGiveUp();
+    });
+}
+
 void ModeLayer::buildWaitText(Vec2 center)
 {
     constexpr Size kFrame{450, 160};

@@ -17,6 +17,11 @@ enum class ModeType {
     Close,
 };
 
+/// How long a spinner waits for the answer to a request before it gives up.
+constexpr float kReplyPatience = 30;
+/// What the player reads when it has.
+inline constexpr char kNoReplyText[] = "服务器连接超时，请稍后重试";
+
 /// The modal pop-up. It covers the screen and takes every touch. Show it with HallDataMgr::AddpopLayer.
 /// Its buttons are named "pop_ensure", "pop_cancel" and "pop_close".
 class ModeLayer : public engine::Layer {
@@ -32,6 +37,8 @@ public:
     /// A button's callback runs after the pop-up has removed itself. Any other removal runs neither.
     void setEnsureCallback(std::function<void()> callback) { m_ensure = std::move(callback); }
     void setCancelCallback(std::function<void()> callback) { m_cancel = std::move(callback); }
+    /// A pop-up that is still up after that long on the frame clock removes itself, then runs `onGiveUp`.
+    void setPatience(float seconds, std::function<void()> onGiveUp);
 
     ModeType type() const { return m_type; }
     const std::string& title() const { return m_title; }

@@ -54,6 +54,16 @@ bool isEmoji(char32_t codePoint)
 
 } // namespace
 
+std::string_view headOfBytes(std::string_view text, size_t most)
+{
+    if (text.size() <= most)
+        return text;
+    size_t end = most;
+    while (end > 0 && (uint8_t(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 int getUnicodeSize(uint8_t lead)
 {
     if (lead < 0x80)

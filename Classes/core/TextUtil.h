@@ -18,6 +18,9 @@ int getTextWidth(std::string_view text, int fontSize);
 /// The head of the text that fits `width`. With `ellipsis`, a text that had to be cut ends in two `fill` characters.
 std::string getStringByWidth(std::string_view text, int fontSize, int width, bool ellipsis, char fill = '.');
 
+/// The longest head of at most `most` bytes that does not end inside a character.
+std::string_view headOfBytes(std::string_view text, size_t most);
+
 /// The length by which input is limited: every byte of 0x80 or more starts a 3-byte character.
 int strLength(std::string_view text);
 

@@ -38,6 +38,8 @@ constexpr PasswordQuestion kRoomPassword{"该房间已设置进入密码，请�
 constexpr PasswordQuestion kSeatPassword{"该桌子已设置进入密码，请输入密码", "桌子密码："};
 constexpr PasswordQuestion kOwnTablePassword{"你已设置了桌子密码，如要更改，请输入密码！如要解锁，请清空密码。",
                                              "桌子密码：", true};
+/// The own-table lock before any password has been set.
+constexpr PasswordQuestion kFirstTablePassword{"你还没有设置桌子密码，如要加锁，请输入密码！", "桌子密码：", true};
 
 /// The modal password prompt of the room lists and desk lists. It removes itself when it is closed, and before it
 /// hands over an acceptable password.

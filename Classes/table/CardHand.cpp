@@ -177,7 +177,8 @@ void CardHand::onTouchEnd(const Touch& touch)
     dragCards(swept);
 
     const size_t raisedCount = raisedCards().size();
-    m_suggesting = m_suggesting && raisedCount > 0;
+    if (m_style.loweringWithdrawsSuggestion)
+        m_suggesting = m_suggesting && raisedCount > 0;
     if (const CardSprite* card = filterCard(touch.location); card && m_listener)
         m_listener->onSelectSingleCards(card->getCardData(), raisedCount, card->getCardShoot());
 }

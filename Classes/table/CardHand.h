@@ -27,6 +27,9 @@ struct HandStyle {
     bool touchBesideLowers = false;
     /// Touching a face-down card turns it up instead of picking it.
     bool touchTurnsUp = false;
+    /// Lowering every card by hand withdraws a suggestion, so that the next one raises its cards again. Without it
+    /// only a new suggestion or emptying the hand does, and the presses stay in step with what the table counts.
+    bool loweringWithdrawsSuggestion = true;
 };
 
 /// The card sprites of one seat, and picking among them by tap, sweep and suggestion. A subclass deals and lays out;

@@ -1,6 +1,5 @@
 #include "table/CardTableLayer.h"
 
-#include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "table/GameChatLayer.h"
 #include "table/GameRoleInfoLayer.h"
@@ -11,11 +10,6 @@ namespace table {
 namespace {
 
 constexpr int kPanelZ = 100;
-
-bool isAnonymous()
-{
-    return GameDataMgr::getInstance().getEnterAntiCheat();
-}
 
 } // namespace
 

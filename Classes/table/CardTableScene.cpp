@@ -6,6 +6,7 @@
 #include "core/GameTable.h"
 #include "core/SceneMgr.h"
 #include "engine/Caches.h"
+#include "table/ChatReader.h"
 #include "table/TableMessages.h"
 
 namespace table {
@@ -65,6 +66,11 @@ void CardTableScene::onChat(const tagChatRecord& line)
     if (const auto phrase = game.compareWithStaticText(line.text))
         AudioMgr::getInstance().playTextAudio(line.userId, static_cast<int>(*phrase));
     showChat(sender->chair, line);
+}
+
+size_t CardTableScene::chatAreaBytes() const
+{
+    return kCardTableChatBytes;
 }
 
 } // namespace table

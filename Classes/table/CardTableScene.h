@@ -28,6 +28,7 @@ private:
     void OnUserEnter(const UserPtr& user) final { OnUserStatus(user); }
     void OnUserStatus(const UserPtr& user) final;
     void onChat(const tagChatRecord& line) final;
+    size_t chatAreaBytes() const final;
 
     const UIResourceList m_resources;
     TableSession& m_session;

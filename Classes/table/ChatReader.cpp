@@ -4,12 +4,13 @@
 
 namespace table {
 
-std::optional<tagChatRecord> readChat(FrameSub sub, wire::Reader in)
+std::optional<tagChatRecord> readChat(FrameSub sub, wire::Reader in, size_t areaBytes)
 {
     if (sub == FrameSub::TextChat) {
         constexpr size_t kTextOffset = 14;
         in.requireAtLeast(kTextOffset);
-        const size_t units = std::min<size_t>(in.u16(0), kChatUnits);
+        // Half a unit would be half a character.
+        const size_t units = std::min<size_t>(in.u16(0), areaBytes) / sizeof(char16_t);
         return in.accept(tagChatRecord{.userId = in.u32(6), .text = in.tailText(kTextOffset, units)});
     }
     if (sub == FrameSub::BrowChat) {

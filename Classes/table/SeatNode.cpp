@@ -1,10 +1,11 @@
 #include "table/SeatNode.h"
 
-#include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "LibExSrc/ClipText.h"
 #include "core/CUtilEx.h"
 #include "core/HeaderRequest.h"
+#include "core/LabelFit.h"
+#include "engine/Director.h"
 #include "engine/ui/Ui.h"
 #include "table/ChatReader.h"
 #include "table/TableMessages.h"
@@ -32,10 +33,15 @@ Vec2 middleOf(const Node& bubble)
 
 } // namespace
 
+bool isAnonymous()
+{
+    return HallDataMgr::getInstance().room.isAntiCheat();
+}
+
 std::string shownName(const UserData& user)
 {
     const bool isOwn = user.userId == HallDataMgr::getInstance().userId;
-    return GameDataMgr::getInstance().getEnterAntiCheat() && !isOwn ? "玩家" : user.nickName;
+    return isAnonymous() && !isOwn ? "玩家" : user.nickName;
 }
 
 std::shared_ptr<HeaderRequest> makeHead(const UserData& user, float size)
@@ -65,7 +71,8 @@ SeatNode::SeatNode(const SeatStyle& style, UIMessageInterface& notify, bool bubb
     const BubbleStyle& bubble = style.bubble;
     m_bubble.setPicture(bubbleGrowsLeft ? bubble.leftwardPicture : bubble.rightwardPicture);
     m_bubble.setAnchor(bubbleGrowsLeft ? kAnchorRight : kAnchorLeft);
-    m_bubble.setPosition({bubbleGrowsLeft ? -bubble.offset.x : bubble.offset.x, bubble.offset.y});
+    m_bubblePlace = {bubbleGrowsLeft ? -bubble.offset.x : bubble.offset.x, bubble.offset.y};
+    m_bubble.setPosition(m_bubblePlace);
     m_chatText.setDimensions({kChatTextWidth, 0});
     hideChat();
     setVisible(false);
@@ -88,6 +95,7 @@ void SeatNode::updateRoleInfo(const UserData& user)
     if (m_style.cutsGold && gold.size() > kLongestGold)
         gold = gold.substr(0, kCutGold) + "...";
     ui::setText(m_item, "coin_text", gold);
+    fitLabelInto(ui::get(m_item, "coin_text"), ui::get(m_item, "head_bg").worldBox());
     setVisible(true);
 }
 
@@ -130,6 +138,7 @@ void SeatNode::showChat(const tagChatRecord& line)
         browChat(static_cast<int>(line.faceNumber));
     else
         textChat(line.text);
+    keepBubbleOnScreen();
 
     m_bubble.stopAllActions();
     m_bubble.setScale(0.5F);
@@ -144,7 +153,7 @@ void SeatNode::textChat(const std::string& text)
     bool cut = false;
     const std::string kept =
         bubble.widestText > 0 ? CUtilEx::spliteUTF8Str(text, kChatFontSize, bubble.widestText, cut) : text;
-    m_chatText.setText(cut ? kept + "..." : kept);
+    setBubbleText(m_chatText, cut ? kept + "..." : kept, bubble.mostLines);
     const float height = m_chatText.size().height;
     m_bubble.setSize({bubble.textSize.width, height >= kTallText ? height + kTallTextPadding : bubble.textSize.height});
     m_chatText.setPosition(middleOf(m_bubble));
@@ -155,6 +164,15 @@ void SeatNode::browChat(int faceNumber)
     m_bubble.setSize(m_style.bubble.faceSize);
     m_chatFace.setPicture(faceFrameName(faceNumber));
     m_chatFace.setPosition(m_style.bubble.faceAt.value_or(middleOf(m_bubble)));
+}
+
+void SeatNode::keepBubbleOnScreen()
+{
+    const Node& holder = *m_bubble.parent();
+    const float height = m_bubble.size().height;
+    const float highest = holder.convertFromWorld({0, winSize().height}).y - (1 - m_bubble.anchor().y) * height;
+    const float lowest = holder.convertFromWorld({}).y + m_bubble.anchor().y * height;
+    m_bubble.setPositionY(std::max(lowest, std::min(m_bubblePlace.y, highest)));
 }
 
 } // namespace table

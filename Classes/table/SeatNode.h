@@ -4,6 +4,7 @@
 #include "core/UIBase.h"
 #include "engine/Label.h"
 #include "engine/ui/ImageView.h"
+#include "table/BubbleText.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct BubbleStyle {
     std::optional<engine::Vec2> faceAt;
     /// A text that is estimated wider is cut and ends in "..."; 0 is no limit.
     int widestText = 0;
+    /// A text that needs more lines is cut and ends in "...".
+    size_t mostLines = kBubbleLines;
 };
 
 struct SeatStyle {
@@ -69,17 +72,23 @@ private:
     bool isOnTapArea(engine::Vec2 world) const;
     void textChat(const std::string& text);
     void browChat(int faceNumber);
+    /// A bubble over a seat at the edge moves in rather than leave the screen.
+    void keepBubbleOnScreen();
 
     const SeatStyle m_style;
     engine::Node& m_item;
     ClipText& m_name;
     engine::ui::ImageView& m_bubble;
+    engine::Vec2 m_bubblePlace;
     engine::Label& m_chatText;
     engine::Sprite& m_chatFace;
     engine::Ref<HeaderRequest> m_head;
     uint32_t m_userId = 0;
 };
 
+/// Whether the others at the table go without names, pictures, chat and details. It holds for the whole stay in an
+/// anti-cheat room, also between rounds, when `EnterAntiCheat` only tells where standing up leads.
+bool isAnonymous();
 /// The user's nick name, but "玩家" for the others in an anti-cheat room.
 std::string shownName(const UserData& user);
 /// A head picture of that size which follows the user's custom picture.

@@ -40,8 +40,13 @@ void playMusic(const char* file)
 
 void TableListener::OnUserChat(FrameSub sub, wire::Reader in)
 {
-    if (const auto line = readChat(sub, in))
+    if (const auto line = readChat(sub, in, chatAreaBytes()))
         onChat(*line);
+}
+
+size_t TableListener::chatAreaBytes() const
+{
+    return kChatBytes;
 }
 
 TableSession::TableSession(TableListener& listener, const TableTraits& traits) : m_listener(listener), m_traits(traits)

@@ -26,6 +26,10 @@ public:
     virtual void onRelogon() {}
 
     void OnUserChat(FrameSub sub, wire::Reader in) final;
+
+protected:
+    /// Where a received text is copied before it is read.
+    virtual size_t chatAreaBytes() const;
 };
 
 /// One stay at a table: the in-game flag, the handlers and listeners, reconnecting, and leaving exactly once. It draws

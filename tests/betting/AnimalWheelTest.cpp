@@ -169,6 +169,43 @@ TEST_F(AnimalWheel, RestoresTheHistoryAndRunsOnAfterAShark)
     EXPECT_THAT(sentGame(102), ElementsAre(bet(0, 5'000'000'000)));
 }
 
+TEST_F(AnimalWheel, ADrawCutShortByTheNextRoundIsStillCountedAndRecordedOnce)
+{
+    std::vector<int> noHistory(10, 0x7FFFFFFF);
+    sitAtScriptedTable(kKind, {101, Bytes(332).i64(8, 1'000'000).array(48, 4, kMultipliers).array(292, 4, noHistory)});
+    // How long the show has run when the next round begins: the shark's loops, the second run, the pair side by side.
+    for (const double shown : {2.0, 11.5, 14.0}) {
+        startBetting();
+        sendGame(103, draw(11, 16));
+        ASSERT_TRUE(screen.waitFor("Animals"));
+        sendGame(101);
+        screen.advance(shown);
+        startBetting();
+        screen.advance(0.5);
+    }
+    // A draw that had landed when the next one began.
+    sendGame(103, draw(12));
+    ASSERT_TRUE(resultIsCredited());
+    startBetting();
+
+    EXPECT_THAT(history(),
+                ElementsAre("Animals/jinsha9.png", "Animals/jinsha9.png", "Animals/jinsha9.png", "Animals/houzi3.png"));
+    EXPECT_EQ(screen.textOf("SelfMoney"), "1002400");
+    // Each draw is recorded once, whatever else follows.
+    sendGame(101);
+    startBetting();
+    EXPECT_EQ(history().size(), 4U);
+
+    // An end that comes while the last draw still runs.
+    sendGame(103, draw(27));
+    sendGame(103, draw(26));
+    ASSERT_TRUE(resultIsCredited());
+    sendGame(101);
+    startBetting();
+    EXPECT_EQ(history().size(), 6U);
+    EXPECT_EQ(screen.textOf("SelfMoney"), "1003600");
+}
+
 TEST_F(AnimalWheel, SidePanelsWorkWithAPackageThatHasThem)
 {
     sitAtScriptedTable(kKind, {});

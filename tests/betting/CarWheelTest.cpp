@@ -1,3 +1,4 @@
+#include "engine/Audio.h"
 #include "table/betting/wheel/LogoRules.h"
 #include "tests/betting/CardBettingJourney.h"
 
@@ -67,6 +68,37 @@ TEST(CarWheelRules, ABetMustFitTheLimitAndTheGold)
     bets.confirm(1, 10'000);
     EXPECT_TRUE(bets.place(1, 10'000, 500'000)) << "an echo forgets the bets that are still on their way";
     EXPECT_LE(table::wheel::timesRatio(INT64_MAX, INT32_MAX), table::betting::kLargestAmount);
+}
+
+TEST_F(CarWheel, TheBankersGoldFollowsTheRounds)
+{
+    sitDown(kKind);
+    const auto banker = [this](const char* text) { return screen.textOf(std::string("bankInfoBg/") + text); };
+    ASSERT_TRUE(screen.waitUntil([&] { return banker("nickName") != "系统坐庄"; }));
+    const standin::Player* robot = nullptr;
+    for (const standin::Player* player : servers.table().players()) {
+        if (player->robot && banker("nickName") == player->account.nick)
+            robot = player;
+    }
+    ASSERT_TRUE(robot);
+    for (int round = 0; round < 2; ++round) {
+        const int64_t before = robot->account.gold;
+        ASSERT_TRUE(screen.waitUntil([&] { return robot->account.gold != before; }));
+        ASSERT_TRUE(betPanelArrives());
+        EXPECT_EQ(banker("chipNum"), std::to_string(robot->account.gold));
+    }
+}
+
+TEST_F(CarWheel, TheOwnBankShowsTheOwnGold)
+{
+    sitDown(kKind);
+    screen.advance(1);
+    screen.tap("applyBankBtn");
+    const standin::Account& own = servers.player().account;
+    ASSERT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/nickName") == own.nick; }));
+    const int64_t before = own.gold;
+    ASSERT_TRUE(screen.waitUntil([&] { return own.gold != before; }));
+    EXPECT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/chipNum") == std::to_string(own.gold); }, 40));
 }
 
 TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
@@ -201,6 +233,22 @@ TEST_F(CarWheel, PlayerListFollowsTheTableAndTheBankNeedsAnAccount)
     HallDataMgr::getInstance().bankEnabled = true;
     screen.tap("bankBtn");
     EXPECT_TRUE(screen.isShown(31));
+}
+
+TEST_F(CarWheel, SoundButtonMutesAndTheMuteIsKept)
+{
+    sitInFreeTime();
+    auto& hall = HallDataMgr::getInstance();
+    for (const bool muted : {true, false}) {
+        screen.tap("soundBtn");
+        EXPECT_EQ(hall.mute, muted);
+        EXPECT_EQ(audio().musicVolume(), muted ? 0 : 1);
+        EXPECT_EQ(audio().effectsVolume(), muted ? 0 : 1);
+        // What the login screen reads when the player comes back.
+        hall.mute = !muted;
+        hall.readConfig();
+        EXPECT_EQ(hall.mute, muted);
+    }
 }
 
 TEST_F(CarWheel, IgnoresBadRecords)

@@ -177,4 +177,16 @@ TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePha
     EXPECT_FALSE(save->isBright());
 }
 
+TEST_F(FiveSuits, TheSmallLoudspeakerCostsWhatItsLabelSays)
+{
+    sitDown(kKind);
+    screen.tap("Button_horn");
+    screen.fill("message", "大家好");
+    screen.tap("Button_small");
+    screen.tap("Button_send");
+    ASSERT_TRUE(screen.waitUntil([this] { return screen.showsText("大家好"); }));
+    EXPECT_EQ(servers.player().account.gold, 999'000);
+    EXPECT_EQ(screen.textOf("Panel_top/Text_score"), "999,000");
+}
+
 } // namespace

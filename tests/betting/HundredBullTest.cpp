@@ -262,6 +262,49 @@ TEST_F(HundredBull, ThePanelsShowUsersSendMessagesAndFollowThePhase)
     EXPECT_FALSE(isEnabled("Button_save"));
 }
 
+TEST_F(HundredBull, TheBankersGoldFollowsTheRounds)
+{
+    sitDown(kKind);
+    const auto bankerName = [this] { return screen.textOf(int(kTagBankerName)); };
+    ASSERT_TRUE(screen.waitUntil([&] { return bankerName() != "doz系统"; }));
+    const standin::Player* banker = nullptr;
+    for (const standin::Player* player : servers.table().players()) {
+        if (player->robot && bankerName().find(player->account.nick) != std::string::npos)
+            banker = player;
+    }
+    ASSERT_TRUE(banker);
+    for (int round = 0; round < 2; ++round) {
+        const int64_t before = banker->account.gold;
+        ASSERT_TRUE(screen.waitForText("请下注"));
+        ASSERT_TRUE(screen.waitForText("休息一下"));
+        ASSERT_TRUE(screen.waitForText("请下注"));
+        EXPECT_NE(banker->account.gold, before);
+        EXPECT_EQ(screen.textOf(int(kTagBankerScore)), getScoreString(banker->account.gold));
+    }
+}
+
+TEST_F(HundredBull, ABankerWhosePurseFallsBelowTheMinimumIsStoodDown)
+{
+    servers.accounts().first().gold = 505'000;
+    sitDown(kKind);
+    open(kTagBankerButton);
+    screen.tap("apply");
+    screen.tap("close");
+    ASSERT_TRUE(screen.waitUntil([this] { return pictures("bt_sz_2_0") == 1; }));
+    ASSERT_TRUE(screen.showsText("休息一下"));
+
+    // The loudspeaker costs 10,000 of the 500,000 that the bank needs.
+    open(kTagHornButton);
+    screen.fill("text", "大家好");
+    screen.tap("send");
+    screen.advance(0.5);
+    EXPECT_EQ(servers.player().account.gold, 495'000);
+    EXPECT_EQ(screen.textOf(int(kTagOwnScore)), getScoreString(495'000));
+    ASSERT_TRUE(screen.waitForText("请下注"));
+    EXPECT_EQ(pictures("bt_sz_0_0"), 1);
+    EXPECT_THAT(screen.textOf(int(kTagBankerName)), testing::Not(HasSubstr(servers.player().account.nick)));
+}
+
 TEST_F(HundredBull, DamagedRecordsChangeNothing)
 {
     sitAtScriptedTable(kKind, {0, freeScene()});

@@ -1,5 +1,8 @@
 #include "betting/brhj/GameShow.h"
+#include "table/CardSprite.h"
 #include "tests/betting/CardBettingJourney.h"
+
+#include <set>
 
 namespace {
 
@@ -15,6 +18,24 @@ protected:
     {
         Bytes record = Bytes(432).i64(112, 5'000).i64(128, 200'000).u16(144, 1).i64(156, 900'000);
         return record.i32(164, 100).u8(168, 1).u8(201, 30).u8(202, status);
+    }
+
+    std::vector<Card> cardsShown() const
+    {
+        std::vector<Card> cards;
+        for (const auto* card : screen.all<table::CardSprite>())
+            cards.push_back(card->getCardData());
+        return cards;
+    }
+    /// Which of the six areas say they beat the banker, in the order of the areas.
+    std::string results() const
+    {
+        std::string marks;
+        for (const std::string& text : screen.texts()) {
+            if (text == "赢" || text == "输")
+                marks += text == "赢" ? 'W' : 'L';
+        }
+        return marks;
     }
 
     int enabledChips() const
@@ -41,6 +62,46 @@ TEST_F(PaiGow, TheTableFollowsTheDealerSendsNothingAndCanBeLeft)
     EXPECT_EQ(std::ranges::count(servers.received(), 200, &standin::Packet::main), 0);
     screen.tap("btn_back");
     EXPECT_TRUE(reachesRoomList());
+}
+
+TEST_F(PaiGow, EveryGameDealsItsCardsAndSaysWhoBeatTheBanker)
+{
+    sitDown(kKind);
+    std::vector<Card> previous;
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(screen.waitUntil([this] { return !cardsShown().empty(); }));
+        const std::vector<Card> cards = cardsShown();
+        EXPECT_EQ(cards.size(), 8U);
+        EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 8U);
+        EXPECT_NE(cards, previous);
+        EXPECT_EQ(results().size(), 6U);
+        if (game == 0)
+            screen.screenshot("paigow_result");
+        ASSERT_TRUE(screen.waitUntil([this] { return screen.showsPicture("free_timeIcon"); }));
+        EXPECT_TRUE(cardsShown().empty());
+        EXPECT_EQ(results(), "");
+        previous = cards;
+    }
+}
+
+TEST_F(PaiGow, TheEndShowsTheHandsItCarries)
+{
+    sitAtScriptedTable(kKind, {100, playingScene(100)});
+    // The banker has nine points. Two queens and two with eight beat it, two tens have none.
+    const Bytes cards = Bytes::of({0x05, 0x14, 0x0C, 0x2C, 0x2A, 0x3A, 0x02, 0x08});
+    sendGame(102, Bytes(57).u8(0, 9).raw(1, cards.data()));
+    EXPECT_EQ(cardsShown(), std::vector<Card>(cards.data().begin(), cards.data().end()));
+    EXPECT_EQ(results(), "WLWWLL");
+    sendGame(100, start(1, 9'000'000));
+    EXPECT_TRUE(cardsShown().empty());
+
+    // Bytes that are no deal of this deck leave the table empty, but the game goes on.
+    for (const Bytes& dealt : {Bytes(8), Bytes(cards).u8(7, 0x0C), Bytes(cards).u8(0, 0x01)}) {
+        sendGame(102, Bytes(57).u8(0, 9).raw(1, dealt.data()));
+        EXPECT_TRUE(screen.showsPicture("open_timeIcon")) << dealt;
+        EXPECT_TRUE(cardsShown().empty()) << dealt;
+        sendGame(99, Bytes(23).u8(0, 5));
+    }
 }
 
 TEST_F(PaiGow, ChipsNeedAnotherPlayersBankAndRoomUnderBothCaps)

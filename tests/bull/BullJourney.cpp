@@ -1,6 +1,7 @@
 #include "tests/bull/BullJourney.h"
 
 #include "table/CardTableScene.h"
+#include "tests/support/Sight.h"
 
 void BullJourney::sitAtScriptedTable(int kind, int players, standin::SceneRecord scene, bool playing)
 {
@@ -81,4 +82,21 @@ Bytes BullJourney::joined(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         whole.append(part);
     return whole;
+}
+
+void BullJourney::expectWithin(const support::Target& amount, const support::Target& box) const
+{
+    const engine::Node* text = amount.node();
+    const engine::Node* frame = box.node();
+    ASSERT_TRUE(text && frame) << amount.describe() << " in " << box.describe();
+    EXPECT_EQ(support::spillOf(*text, frame->worldBox()), std::nullopt)
+        << amount.describe() << " in " << box.describe();
+}
+
+void BullJourney::withdrawHintByHand()
+{
+    screen.tap("suggest_btn");
+    for (const Card card : {0x02, 0x03, 0x05})
+        tapCard(card);
+    screen.tap("suggest_btn");
 }

@@ -18,6 +18,8 @@ inline const Bytes kBullFive = Bytes::of({0x01, 0x02, 0x03, 0x04, 0x05});
 inline const Bytes kNoBull = Bytes::of({0x11, 0x12, 0x23, 0x24, 0x28});
 inline const Bytes kFiveFaces = Bytes::of({0x0B, 0x1B, 0x2C, 0x3D, 0x0D});
 inline const Bytes kNoHand(5);
+inline constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+inline constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
 
 /// A journey to a bull table.
 class BullJourney : public support::Journey {
@@ -34,9 +36,13 @@ protected:
     /// On the part of the card that its neighbours leave free.
     engine::Vec2 cornerOf(Card card) const;
     void tapCard(Card card) { screen.tap(cornerOf(card)); }
+    /// With `kBullFive` in the own hand: raises the hint, lowers its cards by hand, and presses the hint again.
+    void withdrawHintByHand();
     /// The cells of the glyph strip that a shown node spells.
     std::vector<int> glyphs(const support::Target& where) const;
 
     void expectNoEffect(const std::vector<std::pair<uint16_t, Bytes>>& gameMessages);
+    /// Fails for an amount that reaches past the sides of its box, or off the screen.
+    void expectWithin(const support::Target& amount, const support::Target& box) const;
     static Bytes joined(std::initializer_list<Bytes> parts);
 };

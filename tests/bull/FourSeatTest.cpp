@@ -133,6 +133,45 @@ TEST_F(FourSeat, OnlyTheOpenCountdownActsAndClaimsTheBullOnlyAfterAHint)
     EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0}), Bytes::of({1}), Bytes::of({0})));
 }
 
+TEST_F(FourSeat, AHintLoweredByHandIsWithdrawnByTheNextPress)
+{
+    sitAtScriptedTable(kFourSeat, 3, {}, true);
+    deal(kBullFive);
+    screen.advance(1);
+    withdrawHintByHand();
+    EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
+    screen.advance(30);
+    EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0})));
+}
+
+TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
+{
+    servers.accounts().first().gold = kLeast;
+    sitAtScriptedTable(kFourSeat, 4, {}, true);
+    changeGold(2, kMost);
+    changeGold(0, kLeast);
+    sendGame(100, Bytes(10).i64(0, kMost).u16(8, 2));
+    sendGame(101, Bytes(10).u16(0, 0).i64(2, kMost));
+    for (int seat = 0; seat < 4; ++seat)
+        expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
+    expectWithin("callscore2", "callscore2_bg");
+    screen.screenshot("four-6-widest-bets");
+    ASSERT_TRUE(screen.tap("seat1/head"));
+    expectWithin("money_text", "bg_kuang");
+    screen.screenshot("four-8-widest-player");
+    screen.tap(engine::Vec2(20, 20));
+
+    deal(kBullFive);
+    screen.advance(1);
+    sendGame(104, Bytes(64).array(32, 8, {kLeast, kLeast, kMost, kMost}));
+    screen.advance(0.3);
+    screen.screenshot("four-7-widest-results");
+    for (const int seat : {0, 1, 2}) {
+        expectWithin(engine::format("callscore%d", seat), engine::format("callscore%d_bg", seat));
+        expectWithin(engine::format("res_atlas%d", seat), engine::format("res_atlas%d", seat));
+    }
+}
+
 TEST_F(FourSeat, ARestoredHandCanBePickedAndKeepsItsClock)
 {
     sitAtScriptedTable(kFourSeat, 3, {102, playRecord(false, kBullFive)}, true);

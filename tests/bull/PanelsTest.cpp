@@ -7,6 +7,7 @@
 #include "table/HelpLayer.h"
 #include "tests/bull/BullJourney.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Sight.h"
 
 namespace {
 
@@ -28,10 +29,14 @@ TEST(ChatReader, BoundsTheText)
         const auto line = table::readChat(FrameSub::TextChat, wire::Reader(record.data()));
         return line ? line->text : "nothing";
     };
-    EXPECT_EQ(textOf(textRecord(1, 5, "hello")), "hello");
-    EXPECT_EQ(textOf(textRecord(1, 2, "hello")), "he");
+    EXPECT_EQ(textOf(textRecord(1, 10, "hello")), "hello");
+    EXPECT_EQ(textOf(textRecord(1, 5, "hello")), "he") << "the count is of bytes, and half a unit is dropped";
     EXPECT_EQ(textOf(textRecord(1, 0xFFFF, "hello").slice(0, 21)), "hel");
     EXPECT_EQ(textOf(Bytes(13)), "nothing");
+    const Bytes hundred = textRecord(1, 200, repeated("牛", 100));
+    EXPECT_EQ(textOf(hundred), repeated("牛", 100));
+    const auto inCardTableArea = table::readChat(FrameSub::TextChat, wire::Reader(hundred.data()), 128);
+    EXPECT_EQ(inCardTableArea->text, repeated("牛", 64));
     EXPECT_FALSE(table::readChat(FrameSub::BrowChat, wire::Reader(Bytes(6).u16(0, 80).data())));
 }
 
@@ -68,8 +73,8 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     EXPECT_THAT(sent(Line::Room, 100, 11), ElementsAre(Bytes(6).u16(0, 40)));
 
     const uint32_t neighbour = servers.table().at(2)->account.userId;
-    send(Line::Room, 100, 10, textRecord(neighbour, 40, "这是一句比较长的话，气泡要换行"));
-    send(Line::Room, 100, 10, textRecord(987654, 8, "stranger"));
+    send(Line::Room, 100, 10, textRecord(neighbour, 30, "这是一句比较长的话，气泡要换行"));
+    send(Line::Room, 100, 10, textRecord(987654, 16, "stranger"));
     screen.advance(0.2);
     screen.screenshot("chat-3-bubbles");
     EXPECT_TRUE(screen.isShown("seat1/chat_bg"));
@@ -96,6 +101,36 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     }
     EXPECT_THAT(nameDrops, testing::UnorderedElementsAre(0, 2, 2, 2)) << "a face and three lines of known senders";
 }
+
+/// A full table of either kind.
+class LongChat : public BullJourney, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LongChat, KeepsEveryBubbleOnTheScreenAndOffTheButtons)
+{
+    const auto [kind, chairs] = GetParam();
+    sitAtScriptedTable(kind, chairs);
+    for (int chair = 0; chair < chairs; ++chair) {
+        if (const standin::Player* player = servers.table().at(chair); chair != 1 && player)
+            send(Line::Room, 100, 10, textRecord(player->account.userId, 200, repeated("长", 100)));
+    }
+    screen.advance(0.2);
+    screen.screenshot(engine::format("chat-long-%d", kind));
+    const auto bubbles = screen.all<engine::ui::ImageView>();
+    int shown = 0;
+    for (const engine::Node* bubble : bubbles) {
+        if (bubble->name() != "chat_bg")
+            continue;
+        ++shown;
+        EXPECT_EQ(support::boxInSight(*bubble), bubble->worldBox()) << support::describeNode(*bubble);
+        for (const char* button : {"chat_btn", "set_btn", "back_btn"})
+            EXPECT_FALSE(bubble->worldBox().intersects(screen.find(button)->worldBox()))
+                << support::describeNode(*bubble) << " covers " << button;
+        EXPECT_THAT(screen.textOf(*const_cast<engine::Node*>(bubble)), testing::EndsWith("..."));
+    }
+    EXPECT_EQ(shown, chairs - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bull, LongChat, testing::Values(std::pair(kFourSeat, 4), std::pair(kSixSeat, 6)));
 
 TEST_F(Panels, SettingsMuteWithoutLosingTheVolumes)
 {

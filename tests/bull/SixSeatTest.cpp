@@ -128,6 +128,25 @@ TEST_F(SixSeat, AnAntiCheatRoomRegroupsThePlayerUntilTheReadyClockRunsOut)
     EXPECT_FALSE(screen.showsText("正在进行分组"));
 }
 
+TEST_F(SixSeat, TheWidestAmountsKeepToTheirBoxes)
+{
+    servers.accounts().first().gold = kLeast;
+    sitAtScriptedTable(kSixSeat, 6);
+    for (const int chair : {0, 3, 5})
+        changeGold(chair, kMost);
+    for (const int chair : {2, 4})
+        changeGold(chair, kLeast);
+    sendGame(100, startRecord());
+    screen.advance(3);
+    sendGame(103, joined({Bytes(96).array(48, 8, {kMost, kLeast, kMost, kLeast, kMost, kLeast}), hands(kJokerHand)}));
+    screen.advance(0.4);
+    screen.screenshot("six-6-widest");
+    for (int seat = 0; seat < 6; ++seat) {
+        expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
+        expectWithin(engine::format("seat%d/score_atlas", seat), engine::format("seat%d/score_atlas", seat));
+    }
+}
+
 TEST_F(SixSeat, BadRecordsChangeNothing)
 {
     sitAtScriptedTable(kSixSeat, 3);

@@ -1,3 +1,4 @@
+#include "engine/Label.h"
 #include "tests/bull/BullJourney.h"
 
 namespace {
@@ -101,6 +102,51 @@ TEST_F(TwoPlayer, APlayerRestoredIntoTheBettingStays)
     screen.tap("score_btn1");
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes(8).i64(0, 400)));
     EXPECT_THAT(leaveRequests(), IsEmpty());
+}
+
+TEST_F(TwoPlayer, AWatcherIsNotSentAwayByTheReadyClock)
+{
+    sitAtScriptedTable(kTwoPlayer, 2, {101, Bytes(34).u8(2, 1).i64(8, 800).u16(32, 0)});
+    EXPECT_FALSE(screen.isShown("score_btn1"));
+    screen.advance(40);
+    EXPECT_THAT(leaveRequests(), IsEmpty());
+    EXPECT_TRUE(isAtTable());
+    sendGame(104, Bytes(32));
+    screen.advance(31);
+    EXPECT_THAT(leaveRequests(), ElementsAre(0, 1)) << "after the round it is a player who has not pressed ready";
+}
+
+TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
+{
+    servers.accounts().first().gold = kLeast;
+    sitAtScriptedTable(kTwoPlayer, 2, {}, true);
+    changeGold(0, kMost);
+    sendGame(100, Bytes(16).i64(0, kMost).u16(8, 0));
+    sendGame(101, Bytes(16).u16(0, 1).i64(8, kMost));
+    sendGame(103, joined({kFiveFaces, kBullFive}));
+    screen.advance(1);
+    sendGame(104, Bytes(32).array(16, 8, {kMost, kLeast}));
+    screen.advance(0.5);
+    screen.screenshot("two-4-widest");
+    for (const int seat : {0, 1})
+        expectWithin(engine::format("bg_head%d/gold", seat), engine::format("bg_head%d", seat));
+    expectWithin("callscore0", "callscore0_bg");
+    const auto results = screen.all<engine::AtlasLabel>();
+    ASSERT_THAT(results, testing::Not(IsEmpty()));
+    for (engine::AtlasLabel* result : results)
+        expectWithin(*result, *result);
+}
+
+TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)
+{
+    sitAtScriptedTable(kTwoPlayer, 2, {}, true);
+    sendGame(103, joined({kNoBull, kBullFive}));
+    screen.advance(1);
+    withdrawHintByHand();
+    EXPECT_THAT(hand(0).getSelectCards(), IsEmpty());
+    EXPECT_EQ(screen.textOf("prompt_type"), "无牛");
+    screen.advance(30);
+    EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({0})));
 }
 
 TEST_F(TwoPlayer, ARestoredHandReachesThePrompt)

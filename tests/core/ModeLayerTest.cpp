@@ -59,6 +59,30 @@ TEST_F(ModeLayerTest, AWaitTakesEveryTouchAndClosesOnlyIfItMay)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ModeLayerTest, AWaitGivesUpOnlyIfItIsStillUp)
+{
+    int giveUps = 0;
+    hall.AddwaitLayer("", [&] { ++giveUps; });
+    screen.advance(10);
+    hall.closePopLayer();
+    hall.AddwaitLayer("正在加载资源...", [&] { ++giveUps; });
+    hall.AddpopLayer("提示", "已退出", ModeType::Reminder);
+    screen.advance(kReplyPatience);
+    EXPECT_EQ(giveUps, 0);
+
+    hall.AddwaitLayer("正在加载资源...", [&] {
+        ++giveUps;
+        EXPECT_FALSE(hall.currentPopLayer());
+    });
+    screen.advance(kReplyPatience - 0.1);
+    EXPECT_EQ(giveUps, 0);
+    screen.advance(0.2);
+    EXPECT_EQ(giveUps, 1);
+    ASSERT_TRUE(hall.currentPopLayer());
+    EXPECT_EQ(hall.currentPopLayer()->type(), ModeType::Message);
+    EXPECT_EQ(hall.currentPopLayer()->text(), kNoReplyText);
+}
+
 TEST_F(ModeLayerTest, ALongTextStaysInsideItsFrame)
 {
     std::string text;

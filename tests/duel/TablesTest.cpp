@@ -1,6 +1,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "duel/common/DuelTable.h"
 #include "tests/duel/DuelJourney.h"
+#include "tests/support/Sight.h"
 
 namespace {
 
@@ -108,6 +109,20 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     EXPECT_TRUE(sentGame(2).empty());
 }
 
+TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
+{
+    sitAtScriptedTable(6, {});
+    sendGame(100, game(41));
+    screen.advance(2);
+    sendGame(105, Bytes(10).array(0, 2, {1, 0, 2, 2}));
+    screen.advance(0.3);
+    sendGame(105, Bytes(10).array(0, 2, {1, 3, 0, 3}));
+    screen.advance(1.5);
+    EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+}
+
 TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
 {
     sitAtScriptedTable(6, {100, game(86).u8(39, 0).u8(42, 1).array(46, 8, {30, 30, 30, 10})});
@@ -141,6 +156,33 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
+TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
+{
+    sitAtScriptedTable(6, {});
+    std::string line;
+    for (int i = 0; i < 100; ++i)
+        line += "长";
+    for (int chair : {0, 2, 3}) {
+        const uint32_t sender = servers.table().at(chair)->account.userId;
+        send(Line::Room, 100, 10, Bytes(14).u16(0, 200).u32(6, sender).appendText(line));
+    }
+    screen.advance(0.2);
+    screen.screenshot("chat-long");
+    std::vector<engine::Node*> bubbles = screen.all<engine::Node>();
+    std::erase_if(bubbles, [](const engine::Node* node) { return !node->name().starts_with("chatBg"); });
+    ASSERT_THAT(bubbles, testing::SizeIs(3));
+    for (engine::Node* bubble : bubbles) {
+        const std::string where = support::describeNode(*bubble);
+        EXPECT_EQ(support::boxInSight(*bubble), bubble->worldBox()) << where;
+        for (const support::Target other : {"chatBtn", "setBtn"})
+            EXPECT_FALSE(bubble->worldBox().intersects(other.node()->worldBox()))
+                << where << " covers " << other.describe();
+        for (const engine::Node* next : bubbles)
+            EXPECT_TRUE(next == bubble || !bubble->worldBox().intersects(next->worldBox())) << where;
+        EXPECT_TRUE(screen.textOf(bubble).ends_with("...")) << where;
+    }
+}
+
 TEST_F(GoldenFlower, ChatAndPanels)
 {
     sitAtScriptedTable(6, {});
@@ -161,9 +203,13 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("browBtn");
     screen.tap("brow7");
     EXPECT_EQ(sent(Line::Room, 100, 11), Requests{Bytes(6).u16(0, 7)});
+    // From somebody the room does not know: the line goes into chair 0's bubble, and into the history all the same.
+    send(Line::Room, 100, 10, Bytes(14).u16(0, 4).u32(6, 987654).appendText("路过看看"));
+    EXPECT_EQ(screen.textOf("chatBg4"), "路过看看");
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
+    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看"));
     screen.screenshot("chat-history");
     screen.tap("exitBtn");
 
@@ -268,6 +314,25 @@ TEST_F(Stud, ASceneOfTheStartRecordsSizeDealsAndTheAddPanelKeepsToTheRange)
     EXPECT_FALSE(isOffered("addBtn1"));
     screen.tap("addBtn2");
     EXPECT_EQ(sentGame(2), Requests{stake(20)});
+}
+
+TEST_F(Stud, TheRaisePanelClosesWhenTheTurnRunsOut)
+{
+    sitAtScriptedTable(801, {0, Bytes(124)});
+    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    screen.advance(1);
+    screen.tap("addGoldBtn");
+    screen.slide("slideLine", 50);
+    screen.advance(28);
+    EXPECT_TRUE(screen.isShown("slideLine"));
+    screen.advance(1.5);
+    EXPECT_FALSE(screen.isShown("slideLine") || screen.isShown("addBtn0") || screen.isShown("giveUpBtn"));
+    EXPECT_TRUE(sentGame(2).empty());
+    EXPECT_TRUE(sentGame(1).empty()) << "the table gives up for nobody";
+
+    // The next turn offers the buttons again.
+    staked(2, 20, 10, 1);
+    EXPECT_TRUE(isOffered("followGoldBtn"));
 }
 
 TEST_F(Stud, RestoreBadRecordsAndGivingUp)

@@ -77,6 +77,43 @@ TEST_F(VideoPoker, HoldDrawAndDoubleUp)
     EXPECT_EQ(sentGame(21), Requests{Bytes(4).u32(0, 2)});
 }
 
+TEST_F(VideoPoker, TheResultFollowsAHandAndLeavesTheDrawnCardsInSight)
+{
+    sitWith();
+    endGame(50);
+    screen.advance(3);
+    EXPECT_FALSE(screen.isShown("result")) << "no hand was in play";
+    EXPECT_TRUE(screen.isShown(static_cast<int>(Key::Auto)));
+
+    const auto cardsInSight = [&] {
+        std::vector<int> shown;
+        for (const auto* card : screen.all<att_game::AttCardSprite>())
+            shown.push_back(card->getCardData());
+        return shown;
+    };
+    press(Key::Add);
+    press(Key::Start);
+    deal({0x03, 0x15, 0x07, 0x09, 0x0B});
+    screen.advance(2.5);
+    screen.tap(screen.all<att_game::AttCardSprite>().front()->worldBox().center());
+    press(Key::Start);
+    screen.advance(1);
+    ASSERT_EQ(sentGame(23).size(), 1U);
+    endGame(0);
+    screen.advance(3);
+    EXPECT_EQ(screen.textOf("result"), "0");
+    EXPECT_EQ(cardsInSight(), (std::vector{0x03, 0x25, 0x37, 0x29, 0x2C}));
+    screen.tap("result");
+    screen.screenshot("poker-drawn-hand");
+    EXPECT_EQ(cardsInSight().size(), 5U);
+
+    press(Key::Add);
+    press(Key::Start);
+    deal({0x01, 0x02, 0x04, 0x06, 0x08});
+    screen.advance(2.5);
+    EXPECT_EQ(cardsInSight(), (std::vector{0x01, 0x02, 0x04, 0x06, 0x08}));
+}
+
 TEST_F(VideoPoker, ARunEndsInTheDoubleUpAndWithoutCredits)
 {
     sitWith();

@@ -2,6 +2,7 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "engine/Files.h"
+#include "engine/Label.h"
 #include "fishing/screen/GameLayer.h"
 #include "tests/fishing/FishingJourney.h"
 #include "tests/support/TreeSnapshot.h"
@@ -272,6 +273,32 @@ TEST_F(FishingTable, WarnsAnIdlePlayerAndThenLeaves)
     EXPECT_EQ(sent(support::Line::Room, 3, 4).size(), 1);
     screen.advance(2);
     EXPECT_EQ(screen.top<LkpyLevelMap>(), nullptr);
+}
+
+TEST_F(FishingTable, TheMessageStripKeepsWholeCharactersOfItsFirst1023Bytes)
+{
+    struct Case {
+        char filler;
+        size_t fillers;
+        size_t shownFillers;
+        bool showsFish;
+    };
+    // The fish is 3 bytes long.
+    const Case cases[] = {{'a', 1020, 1020, true}, {'b', 1021, 1021, false}, {'c', 1023, 1023, false}};
+    sitAlone();
+    for (const Case& each : cases)
+        screen.top<LkpyLevelMap>()->OnProcessSystemMsg(0, std::string(each.fillers, each.filler) + "鱼");
+
+    const auto shown = [this] {
+        for (const engine::Label* label : screen.all<engine::Label>())
+            if (label->text().size() > 1000 && label->isShown())
+                return label->text();
+        return std::string();
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(screen.waitUntil([&] { return shown().starts_with(each.filler); }, 12));
+        EXPECT_EQ(shown(), std::string(each.shownFillers, each.filler) + (each.showsFish ? "鱼" : ""));
+    }
 }
 
 TEST_F(FishingTable, StoresARecordForEachSmallestMultiple)

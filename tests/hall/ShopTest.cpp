@@ -76,6 +76,24 @@ TEST_F(ShopTest, AFailedAndAPaidOrder)
     EXPECT_EQ(data().bean, 30'020);
 }
 
+TEST_F(ShopTest, AnUnansweredExchangeQueryGivesUpAfterHalfAMinute)
+{
+    servers.ignore(Line::Login, 3, 320);
+    open("shop_btn");
+    EXPECT_EQ(popUpText(), "正在加载,请稍后...");
+    screen.advance(29);
+    EXPECT_EQ(popUpText(), "正在加载,请稍后...");
+    screen.advance(1.1);
+    confirm("服务器连接超时，请稍后重试");
+    EXPECT_THAT(asked(320), SizeIs(1));
+
+    host.on("appShopPay", [] {});
+    screen.tap("product_30");
+    EXPECT_THAT(host.calls("appShopPay"), SizeIs(1));
+    open("Button_return");
+    EXPECT_EQ(screen.top<hall::Shop>(), nullptr);
+}
+
 TEST_F(ShopTest, AnUnwillingWebServiceSellsNothing)
 {
     for (const auto& [body, status] : {std::pair(R"({"data": {"valid": tr)", 200),

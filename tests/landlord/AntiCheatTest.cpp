@@ -25,6 +25,37 @@ protected:
         ASSERT_TRUE(screen.waitFor("Close"));
     }
 
+    /// Plays a round, closes the result and lets the ready clock run out, then gets ready from the table.
+    void playsAnonymouslyAndRegroupsOnReady(int kind, std::vector<const char*> answers)
+    {
+        sitDown(kind, standin::kAntiCheatRoom);
+        screen.tap("ready_btn");
+        playRound([&] {
+            for (const char* button : answers)
+                if (isOffered(button))
+                    screen.tap(button);
+        });
+        const auto expectAnonymous = [this] {
+            const standin::Player& neighbour = *servers.table().at(kNext);
+            send(Line::Room, 100, 10, Bytes(14).u16(0, 6).u32(6, neighbour.account.userId).appendText("hi!"));
+            EXPECT_FALSE(screen.showsText("hi!"));
+            screen.tap("seat1/head");
+            EXPECT_FALSE(screen.isShown("bg_kuang"));
+            EXPECT_FALSE(screen.showsText(neighbour.account.nick));
+        };
+        screen.tap("btnClose");
+        expectAnonymous();
+        screen.advance(31);
+        expectAnonymous();
+
+        const uint16_t firstTable = servers.player().table;
+        screen.tap("ready_btn");
+        ASSERT_TRUE(screen.waitUntil([this] { return !screen.isShown("hand0"); })) << "no waiting scene";
+        ASSERT_TRUE(screen.waitUntil([&] { return servers.player().table != firstTable && isOffered("ready_btn"); }));
+        screen.finishTransition();
+        expectAnonymous();
+    }
+
     std::vector<standin::WebRequest> wheelRequests() const
     {
         auto requests = servers.webRequests();
@@ -77,6 +108,9 @@ TEST_F(AntiCheatRoom, AnEmptyAnswerGrantsNothingAndTheWaitEndsAfterSeventySecond
     EXPECT_EQ(sent(Line::Room, 3, 4).front().u8(4), 1);
     EXPECT_TRUE(screen.waitUntil([this] { return !screen.isShown("Panel_1"); }));
     expectLobby();
+    // The next online counts rebuild the cards.
+    screen.advance(21);
+    EXPECT_TRUE(screen.showsPicture("room_0.png"));
 }
 
 TEST_F(AntiCheatRoom, TheClassicTableIsAnonymousAndRegroupsAfterARound)
@@ -99,6 +133,16 @@ TEST_F(AntiCheatRoom, TheClassicTableIsAnonymousAndRegroupsAfterARound)
     screen.finishTransition();
     screen.tap("back_btn");
     expectLobby();
+}
+
+TEST_F(AntiCheatRoom, TheClassicTableStaysAnonymousAfterTheResultAndItsReadyButtonRegroups)
+{
+    playsAnonymouslyAndRegroupsOnReady(kClassic, {"score_btn4"});
+}
+
+TEST_F(AntiCheatRoom, TheVariantTableStaysAnonymousAfterTheResultAndItsReadyButtonRegroups)
+{
+    playsAnonymouslyAndRegroupsOnReady(kVariant, {"call_btn", "norod_btn", "nodouble_btn"});
 }
 
 TEST_F(AntiCheatRoom, TheVariantTableHasNoChatAndRegroupsAfterARound)

@@ -1,5 +1,6 @@
 #include "DataMgrSrc/GameDataMgr.h"
 #include "tests/landlord/LandlordJourney.h"
+#include "tests/support/Sight.h"
 
 namespace landlord::test {
 namespace {
@@ -293,13 +294,29 @@ TEST_F(ClassicLandlord, LeavingARoundAsksFirst)
     expectLobby();
 }
 
+TEST_F(ClassicLandlord, TheWidestScoresKeepBetweenTheNamesAndTheMarks)
+{
+    startPlaying(kNext);
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    Bytes over = Bytes(92).array(4, 8, {kLeast, kMost, kLeast}).u8(28, 1).u8(29, 1).raw(35, {2, 17, 0});
+    sendGame(105, over.raw(38, cards("Q5", 2)).raw(40, kHand));
+    shot("classic-widest-result");
+    for (int chair = 0; chair < 3; ++chair) {
+        const engine::Rect name = screen.find(engine::format("user%dText", chair))->worldBox();
+        const engine::Rect mark = screen.find(engine::format("flag%d", chair))->worldBox();
+        const engine::Rect between(name.maxX(), name.y, mark.x - name.maxX(), name.height);
+        EXPECT_EQ(support::spillOf(*screen.find(engine::format("user%dCoin", chair)), between), std::nullopt);
+    }
+}
+
 TEST_F(ClassicLandlord, SeatsFollowTheirUsers)
 {
     servers.accounts().first().gold = 1'234'567'890;
     sitDown(kClassic, standin::kOpenRoom, kOwn);
     EXPECT_EQ(screen.textOf("score_atlas"), "12345678///");
     standin::Player& neighbour = *servers.table().at(kNext);
-    send(Line::Room, 100, 10, Bytes(14).u16(0, 5).u32(6, neighbour.account.userId).appendText("hello"));
+    send(Line::Room, 100, 10, Bytes(14).u16(0, 10).u32(6, neighbour.account.userId).appendText("hello"));
     send(Line::Room, 100, 11, Bytes(10).u16(0, 11).u32(2, servers.table().at(kPrevious)->account.userId));
     shot("classic-chat");
     EXPECT_TRUE(screen.showsText("hello") && screen.showsPicture("e12.png"));

@@ -17,6 +17,8 @@ struct Game {
     bool queriesLevel = true;
     /// Online requests within 21 seconds of opening the lobby.
     size_t polls = 0;
+    /// The first request goes out while the lobby is built.
+    bool pollsAtOnce = false;
     std::span<const support::LookAllowance> tableLook = {};
 };
 
@@ -27,22 +29,43 @@ constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
 using enum AfterLogon;
 
 const Game kGames[] = {
-    {.kind = 200, .afterLogon = ListsTables, .quickEnter = QuickEnter::RandomSeat, .deviceType = 25, .polls = 2},
+    {.kind = 200,
+     .afterLogon = ListsTables,
+     .quickEnter = QuickEnter::RandomSeat,
+     .deviceType = 25,
+     .polls = 2,
+     .pollsAtOnce = true},
     {.kind = 26, .afterLogon = ListsTables, .quickEnter = QuickEnter::RandomSeat, .deviceType = 25},
-    {.kind = 27, .afterLogon = ListsTables, .quickEnter = QuickEnter::RandomSeat, .deviceType = 25, .polls = 2},
+    {.kind = 27,
+     .afterLogon = ListsTables,
+     .quickEnter = QuickEnter::RandomSeat,
+     .deviceType = 25,
+     .polls = 2,
+     .pollsAtOnce = true},
     {.kind = 36, .afterLogon = ListsTables, .quickEnter = QuickEnter::RandomSeat, .deviceType = 25},
     {.kind = 50,
      .afterLogon = ListsTables,
      .quickEnter = QuickEnter::RandomSeat,
      .version = kOlder,
      .polls = 2,
+     .pollsAtOnce = true,
      .tableLook = kTwoSeatDesks},
     {.kind = 6, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat},
     {.kind = 801, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat},
-    {.kind = 2010, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat, .polls = 5},
-    {.kind = 922, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat, .version = kOlder, .polls = 5},
-    {.kind = 2015, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat, .version = kOlder, .polls = 5},
-    {.kind = 104, .afterLogon = SitsAtSharedTable, .queriesLevel = false, .polls = 2},
+    {.kind = 2010, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat, .polls = 5, .pollsAtOnce = true},
+    {.kind = 922,
+     .afterLogon = ListsTables,
+     .quickEnter = QuickEnter::AnySeat,
+     .version = kOlder,
+     .polls = 5,
+     .pollsAtOnce = true},
+    {.kind = 2015,
+     .afterLogon = ListsTables,
+     .quickEnter = QuickEnter::AnySeat,
+     .version = kOlder,
+     .polls = 5,
+     .pollsAtOnce = true},
+    {.kind = 104, .afterLogon = SitsAtSharedTable, .queriesLevel = false, .polls = 2, .pollsAtOnce = true},
     {.kind = 602, .afterLogon = SitsAtSharedTable, .queriesLevel = false},
     {.kind = 11, .afterLogon = RandomSeat, .queriesLevel = false},
     {.kind = 127, .afterLogon = RandomSeat, .polls = 1},
@@ -109,11 +132,14 @@ TEST_P(EveryGame, LeadsFromItsTileToASeatRequestAndBackToThePlaza)
     logIn();
     const std::vector<std::string> hallPaths = engine::files().searchPaths();
     servers.clearReceived();
+    // The server list said 128 + 30.
+    if (game.pollsAtOnce)
+        servers.roomInfo(game.kind).online = 1;
 
     openLobby(game.kind);
     screen.screenshot("rooms_" + std::to_string(game.kind));
     support::expectReadable("rooms_" + std::to_string(game.kind));
-    EXPECT_THAT(screen.textOf("room_0"), HasSubstr("158"));
+    EXPECT_THAT(screen.textOf("room_0"), HasSubstr(game.pollsAtOnce ? "31" : "158"));
     screen.advance(21);
     const Bytes levelQuery = Bytes(136).u32(0, 1001).text(4, 33, hall().password).text(70, 33, hall().machineId);
     EXPECT_EQ(sent(Line::Login, 3, 300), std::vector<Bytes>(game.queriesLevel, levelQuery));

@@ -12,6 +12,8 @@ struct List {
     bool readyMarks;
     /// A table's lock shows as soon as it is set.
     bool followsStatus;
+    /// Its own-table lock says whether a password is set.
+    bool isDeskList;
 };
 
 /// The table lists and the desk lists.
@@ -74,14 +76,18 @@ TEST_P(Seating, AsksForALockedTablesPasswordAndSetsTheOwn)
     room().table(2).lock("x");
     EXPECT_EQ(picturesOn(2, "lock"), GetParam().followsStatus);
 
+    constexpr char kLockIsSet[] = "你已设置了桌子密码";
     screen.tap("locktable_btn");
     screen.screenshot("table_lock_" + std::to_string(GetParam().kind));
+    EXPECT_FALSE(screen.showsText(kLockIsSet));
+    EXPECT_EQ(screen.showsText("如要加锁"), GetParam().isDeskList);
     givePassword("my-own-secret");
     hall().tablePassword.clear();
     hall().readTablepass();
     EXPECT_EQ(hall().tablePassword, "my-own-secret");
     EXPECT_EQ(servers.player().tablePassword, "my-own-secret");
     screen.tap("locktable_btn");
+    EXPECT_EQ(screen.showsText(kLockIsSet), GetParam().isDeskList);
     givePassword("");
     EXPECT_EQ(servers.player().tablePassword, "");
 
@@ -137,9 +143,10 @@ TEST_P(Seating, IgnoresSeatsAndTablesThatDoNotExist)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Seating,
-                         testing::Values(List{200, 6, true, true}, List{27, 6, true, true}, List{36, 3, true, true},
-                                         List{6, 3, true, false}, List{801, 3, false, false}, List{50, 6, false, true},
-                                         List{2010, 3, false, true}),
+                         testing::Values(List{200, 6, true, true, false}, List{27, 6, true, true, false},
+                                         List{36, 3, true, true, false}, List{6, 3, true, false, true},
+                                         List{801, 3, false, false, true}, List{50, 6, false, true, true},
+                                         List{2010, 3, false, true, true}),
                          kByKind);
 
 class DeskList : public LobbyJourney {

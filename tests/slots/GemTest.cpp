@@ -173,6 +173,44 @@ TEST_F(GemTest, RestoresABoardAndTheTreasureRoom)
     EXPECT_EQ(figure("total_box"), 77);
 }
 
+TEST_F(GemTest, OnlyTheActiveAreaExplodes)
+{
+    sitAt(status());
+    screen.tap("start");
+    // Around columns 1 to 4 and rows 0 to 3: a stray value, a drill, and a group of five.
+    Bytes dealt = Bytes(kNoGroup).i32(44, -1).i32(44 + 28 * 6 + 4 * 6, 15);
+    for (int row = 0; row < 5; ++row)
+        dealt.i32(44 + 28 * 5 + 4 * row, 2);
+    sendGame(101, dealt);
+    ASSERT_TRUE(waitUntilEnabled("start"));
+    EXPECT_THAT(applications(), ElementsAre(1));
+    EXPECT_EQ(bricks(), 45);
+    EXPECT_EQ(figure("total_points"), 9'600);
+}
+
+TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
+{
+    sitAt(status(4, 45, 2'000));
+    screen.tap("begin");
+    ASSERT_TRUE(screen.waitUntil([&] { return !screen.top<lhdb_game::GameBall>(); }));
+    EXPECT_EQ(popUpText(), "");
+    screen.advance(0.5);
+    screen.screenshot("gem_treasure_wait");
+    screen.advance(29.5);
+    EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+    screen.tap("pop_ensure");
+    EXPECT_EQ(figure("total_box"), 2'000);
+    EXPECT_EQ(sentGame(104).size(), 1U);
+
+    screen.tap("ensure");
+    EXPECT_EQ(bricks(), 45);
+    EXPECT_TRUE(isEnabled("start"));
+    EXPECT_EQ(sent(Line::Room, 100, 2).size(), 2U);
+    sendGame(104, Bytes(17).u8(0, 1).i64(9, 5'000));
+    EXPECT_EQ(figure("total_points"), 5'000);
+    EXPECT_FALSE(screen.isShown("total_box"));
+}
+
 TEST_F(GemTest, IgnoresUnsoundRecords)
 {
     sitAt(status());
@@ -261,6 +299,32 @@ TEST_F(GemTest, PlaysAgainstTheDealerAndLeaves)
     screen.tap("leave_saving");
     EXPECT_THAT(sentGame(105), ElementsAre(Bytes(4).i32(0, 1)));
     EXPECT_TRUE(hasLeft());
+}
+
+TEST_F(GemTest, SavingKeepsTheBricksForTheNextVisit)
+{
+    sitDown(kKind);
+    for (int turn = 0; turn < 30 && bricks() == 45; ++turn) {
+        screen.tap("start");
+        ASSERT_TRUE(waitUntilEnabled("start"));
+    }
+    const int left = bricks();
+    ASSERT_LT(left, 45);
+
+    const auto leave = [this](const char* button) {
+        screen.tap("quit");
+        screen.advance(0.3);
+        screen.tap(button);
+        ASSERT_TRUE(hasLeft());
+    };
+    leave("leave_saving");
+    sitDown(kKind);
+    screen.advance(1.5);
+    EXPECT_EQ(bricks(), left);
+    leave("leave_giving_up");
+    sitDown(kKind);
+    screen.advance(1.5);
+    EXPECT_EQ(bricks(), 45);
 }
 
 } // namespace

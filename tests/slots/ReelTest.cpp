@@ -141,6 +141,10 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(figure("Text_Yafen"), 6);
     guessBig(Bytes(10).u8(0, 0).u8(1, 9));
     ASSERT_TRUE(screen.waitFor("Button_Start"));
+    EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
+    EXPECT_EQ(figure("Text_getCoins"), 0);
+    EXPECT_FALSE(screen.isShown("Text_Win"));
+    screen.screenshot("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -153,6 +157,8 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     screen.tap("Button_Get");
     ASSERT_TRUE(screen.waitFor("Button_Start"));
     EXPECT_EQ(collects(), 4U);
+    EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
+    EXPECT_EQ(figure("Text_getCoins"), 28);
 
     winAndOpenDice();
     screen.finishTransition();
@@ -188,6 +194,43 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     EXPECT_EQ(sentGame(5).size(), 1U);
     screen.tap("Button_Start");
     EXPECT_EQ(starts(), 2U);
+}
+
+TEST_F(ReelTest, AnUnansweredRingGivesUpAfterHalfAMinute)
+{
+    sitAtScriptedMachine();
+    const auto enterRing = [this] {
+        screen.tap("Button_Start");
+        sendGame(100, spin(0, true));
+        ASSERT_TRUE(screen.waitFor("Text_On"));
+        screen.finishTransition();
+    };
+    const auto giveUp = [this] {
+        screen.advance(29);
+        EXPECT_EQ(popUpText(), "");
+        screen.advance(1.1);
+        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.advance(0.5);
+        screen.screenshot("reel_ring_gave_up");
+        screen.tap("pop_ensure");
+        screen.finishTransition();
+        EXPECT_TRUE(screen.isShown("Button_Start"));
+        EXPECT_FALSE(screen.isShown("Text_On"));
+    };
+
+    // No turn comes; then a turn comes but its run does not.
+    enterRing();
+    giveUp();
+    enterRing();
+    sendGame(105, Bytes(13).raw(0, {7, 7, 7, 2}).i64(5, 1'800));
+    EXPECT_EQ(popUpText(), std::nullopt);
+    screen.advance(1.5);
+    giveUp();
+    sendGame(106, Bytes(13).u8(0, 5));
+    EXPECT_EQ(sentGame(3).size(), 2U);
+    EXPECT_TRUE(sentGame(5).empty());
+    screen.tap("Button_Start");
+    EXPECT_EQ(starts(), 3U);
 }
 
 TEST_F(ReelTest, TheRingPlaysForTheBetThatWasPaid)

@@ -54,7 +54,8 @@ TEST(GemRules, StakesAndWinsExceed32BitsAndTheLastTurnIsFree)
     EXPECT_FALSE(state.payStake());
     state.bricksBroken = 45;
     EXPECT_TRUE(state.payStake());
-    EXPECT_EQ(state.explode(boardOf(2, {{0, 0}, {0, 1}, {0, 2}, {1, 0}})).at(0).lineScore, 100'000'000'000);
+    const CMD_S_Gem dealt{.last = {5, 5}, .board = boardOf(2, {{0, 0}, {0, 1}, {0, 2}, {1, 0}})};
+    EXPECT_EQ(state.explode(dealt).at(0).lineScore, 100'000'000'000);
     EXPECT_EQ(state.points.total, 500'000'000'000);
 }
 

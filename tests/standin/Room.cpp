@@ -122,7 +122,7 @@ void Room::handleUserRequest(Player& player, uint16_t sub, const Bytes& body)
         sendChair(player, body.u16(0), body.u16(2));
         break;
     case 305:
-        announceHorn(player.account.nick, body.text(7, 128));
+        sendHorn(player, body);
         break;
     }
 }
@@ -272,6 +272,17 @@ void Room::announceScore(const Player& player)
 void Room::announceTable(const Table& table)
 {
     broadcast(4, 101, Bytes(2).u16(0, table.id()).append(table.status()));
+}
+
+void Room::sendHorn(Player& player, const Bytes& body)
+{
+    // The big loudspeaker costs 10,000 and the small one 1,000; who cannot pay is not heard.
+    const int64_t price = body.u16(1) == 18 ? 1'000 : 10'000;
+    if (player.account.gold < price)
+        return;
+    player.account.gold -= price;
+    announceScore(player);
+    announceHorn(player.account.nick, body.text(7, 128));
 }
 
 void Room::announceHorn(const std::string& sender, const std::string& text)

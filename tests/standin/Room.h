@@ -49,6 +49,8 @@ private:
     void sendChair(Player& player, uint16_t tableId, uint16_t chair);
     void sendScene(Player& player);
     void sendToTable(const Player& sender, uint16_t sub, const Bytes& body);
+    /// A loudspeaker request, paid from the sender's gold.
+    void sendHorn(Player& player, const Bytes& body);
 
     Operator& m_servers;
     RoomInfo m_info;

@@ -146,6 +146,15 @@ std::optional<std::string> Journey::popUpText() const
     return popUp ? std::optional(popUp->text()) : std::nullopt;
 }
 
+void Journey::changeGold(int chair, int64_t gold)
+{
+    standin::Player& robot = *servers.table().at(chair);
+    robot.account.gold = gold;
+    servers.table().standUp(robot);
+    servers.table().seat(robot, static_cast<uint16_t>(chair), standin::Status::Ready);
+    settle();
+}
+
 void Journey::expectNoSecretInLog() const
 {
     const HallDataMgr& hall = HallDataMgr::getInstance();

@@ -69,6 +69,8 @@ protected:
     void stayInBackground(int seconds);
     /// The text of the modal pop-up; nothing when none is shown.
     std::optional<std::string> popUpText() const;
+    /// Gives the robot on that chair of the own table other gold, which the client learns as it sits down again.
+    void changeGold(int chair, int64_t gold);
 
     LogCapture logs;
     /// The client's writable path.

@@ -52,6 +52,20 @@ std::optional<Rect> boxInSight(const Node& node)
     return confine(director().visibleRect()) ? std::optional(box) : std::nullopt;
 }
 
+std::optional<std::string> spillOf(const Node& node, const Rect& box)
+{
+    constexpr float kRounding = 0.5F;
+    const Rect shown = node.worldBox();
+    const Rect screen = director().visibleRect();
+    const auto spans = [](const Rect& area) { return format("%.0f to %.0f", area.x, area.maxX()); };
+    if (shown.x < box.x - kRounding || shown.maxX() > box.maxX() + kRounding)
+        return format("\"%s\" spans %s, its box %s", ownText(node).c_str(), spans(shown).c_str(), spans(box).c_str());
+    if (shown.x < screen.x - kRounding || shown.maxX() > screen.maxX() + kRounding || shown.y < screen.y - kRounding ||
+        shown.maxY() > screen.maxY() + kRounding)
+        return format("\"%s\" leaves the screen", ownText(node).c_str());
+    return std::nullopt;
+}
+
 std::string ownText(const Node& node)
 {
     if (const auto* label = dynamic_cast<const Label*>(&node))

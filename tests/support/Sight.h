@@ -17,6 +17,8 @@ std::string ownText(const engine::Node& node);
 std::string ownPicture(const engine::Node& node);
 /// Its name, tag and place, for a failure message.
 std::string describeNode(const engine::Node& node);
+/// How the node reaches past the sides of the box or off the screen; nothing when it keeps within both.
+std::optional<std::string> spillOf(const engine::Node& node, const engine::Rect& box);
 /// Whether the node has the path's last name, below nodes with the earlier ones.
 bool matchesPath(const engine::Node& node, std::string_view path);
 

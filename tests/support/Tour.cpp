@@ -29,14 +29,19 @@ bool isCalled(const Node& control, std::initializer_list<std::string_view> words
     return std::ranges::any_of(words, [&label](std::string_view word) { return label.find(word) != label.npos; });
 }
 
+bool changesTable(const Node& control)
+{
+    return isCalled(control, {"change", "chtable", "换桌"});
+}
+
 bool leaves(const Node& control)
 {
-    return isCalled(control, {"exit", "quit", "leave", "return", "back", "change", "退出"});
+    return isCalled(control, {"exit", "quit", "leave", "return", "back", "退出", "离开"}) || changesTable(control);
 }
 
 bool helpsToLeave(const Node& control)
 {
-    return (leaves(control) && !isCalled(control, {"change"})) ||
+    return (leaves(control) && !changesTable(control)) ||
            isCalled(control, {"close", "sure", "ok", "yes", "confirm", "menu", "确定"});
 }
 
@@ -77,10 +82,22 @@ std::vector<Node*> Tour::controlsInSight() const
     return controls;
 }
 
-void Tour::touch(const Node& control, Vec2 dragBy)
+void Tour::touch(const Node& control, Vec2 dragBy, std::span<Node* const> avoid)
 {
+    constexpr int kTriesToMiss = 8;
     const engine::Rect box = *boxInSight(control);
-    const Vec2 point = box.origin() + Vec2(box.width * dice.real(0.1f, 0.9f), box.height * dice.real(0.1f, 0.9f));
+    const auto isAvoided = [avoid](Vec2 point) {
+        return std::ranges::any_of(avoid, [point](const Node* other) { return boxInSight(*other)->contains(point); });
+    };
+    Vec2 point;
+    for (int attempt = 0;; ++attempt) {
+        point = box.origin() + Vec2(box.width * dice.real(0.1f, 0.9f), box.height * dice.real(0.1f, 0.9f));
+        if (!isAvoided(point))
+            break;
+        // A panel that holds a way out lets a tap through to it, wherever the tap is meant to land.
+        if (attempt == kTriesToMiss)
+            return;
+    }
     engine::input().touchDown(point);
     screen.step(2);
     if (dragBy != Vec2())
@@ -92,11 +109,15 @@ void Tour::touch(const Node& control, Vec2 dragBy)
 void Tour::tapAtRandom(bool mayLeave)
 {
     std::vector<Node*> controls = controlsInSight();
-    std::erase_if(controls, [mayLeave](const Node* control) { return !mayLeave && leaves(*control); });
+    std::vector<Node*> exits;
+    if (!mayLeave) {
+        std::ranges::copy_if(controls, std::back_inserter(exits), [](const Node* control) { return leaves(*control); });
+        std::erase_if(controls, [](const Node* control) { return leaves(*control); });
+    }
     if (controls.empty())
         return;
     const Vec2 dragBy = dice.below(8) == 0 ? Vec2(dice.between(-400, 400), dice.between(-200, 200)) : Vec2();
-    touch(*controls[dice.below(static_cast<int>(controls.size()))], dragBy);
+    touch(*controls[dice.below(static_cast<int>(controls.size()))], dragBy, exits);
 
     if (engine::input().isCapturingText()) {
         constexpr std::array kTexts{"100", "-1", "99999999999999999999999", "清风", "%s%n", "600002"};

@@ -39,7 +39,8 @@ protected:
 
 private:
     std::vector<engine::Node*> controlsInSight() const;
-    void touch(const engine::Node& control, engine::Vec2 dragBy = {});
+    /// Touches a point of the control outside the boxes of `avoid`; none when it finds no such point.
+    void touch(const engine::Node& control, engine::Vec2 dragBy = {}, std::span<engine::Node* const> avoid = {});
 };
 
 } // namespace support

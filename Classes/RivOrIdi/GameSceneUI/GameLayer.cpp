@@ -223,13 +223,6 @@ void GameLayer::updateGameResult(tagGameResult result, const CMD_S_GameOver& con
     }
     resultPanel().showGameResult(result);
     AudioMgr::getInstance().playGameConcludeAudio();
-    // Only a player who continues is regrouped; anyone else returns to the lobby when the table breaks up.
-    game.setEnterAntiCheat(false);
-}
-
-void GameLayer::onContinue()
-{
-    GameDataMgr::getInstance().setEnterAntiCheat(HallDataMgr::getInstance().room.isAntiCheat());
 }
 
 } // namespace ddz_game

@@ -27,7 +27,6 @@ private:
     void showOutCardsEffect(Dir dir, landlord::CardSpan cards, landlord::CardType type, bool beats) override;
     void playPassVoice(Dir dir) override;
     void updateGameResult(landlord::tagGameResult result, const CMD_S_GameOver& conclusion) override;
-    void onContinue() override;
 
     void askToCall(Dir dir, int elapsed);
     /// Dims the bids that would not raise the highest call.

@@ -59,7 +59,8 @@ bool isFace(uint8_t die)
 
 } // namespace
 
-Game2Layer::Game2Layer(int64_t offeredStake) : MachineLayer("shz_res/SHZ_Game2Layer.csb"), m_offeredStake(offeredStake)
+Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> onOver)
+    : MachineLayer("shz_res/SHZ_Game2Layer.csb"), m_offeredStake(offeredStake), m_onOver(std::move(onOver))
 {
     ui::onClick(*this, "Button_half", [this] { stake(Stake::Half, m_offeredStake / 2); });
     ui::onClick(*this, "Button_all", [this] { stake(Stake::All, m_offeredStake); });
@@ -67,7 +68,7 @@ Game2Layer::Game2Layer(int64_t offeredStake) : MachineLayer("shz_res/SHZ_Game2La
     ui::onClick(*this, "Button_small", [this] { guess(Guess::Small, "Button_small"); });
     ui::onClick(*this, "Button_middle", [this] { guess(Guess::Middle, "Button_middle"); });
     ui::onClick(*this, "Button_big", [this] { guess(Guess::Big, "Button_big"); });
-    ui::onClick(*this, "Button_Get", [this] { finish(); });
+    ui::onClick(*this, "Button_Get", [this] { finish(m_result.amount); });
     ui::onClick(*this, "Button_Go", [this] { initDiceView(m_result.amount); });
     node("game2_light").runAction(act::forever(act::blink(2, 4)));
     showFigure("Text_Yafen", offeredStake);
@@ -107,10 +108,11 @@ void Game2Layer::guess(Guess choice, const char* button)
     sendGuess(choice);
 }
 
-void Game2Layer::finish()
+void Game2Layer::finish(int64_t kept)
 {
     setGameStatus(GameStatus::Over);
     sendCollect();
+    m_onOver(kept);
     close();
 }
 
@@ -205,7 +207,7 @@ void Game2Layer::initGame2Result()
     }
     scheduleOnce(kNextStep, kOutcomeSeconds, [this, won] {
         if (!won)
-            return finish();
+            return finish(0);
         setGameStatus(GameStatus::Won);
         initWaittingView();
     });

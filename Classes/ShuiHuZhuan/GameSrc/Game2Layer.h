@@ -8,7 +8,8 @@ namespace shz_game {
 /// The double-up: the player stakes a win on two dice, again and again, until they take it or lose.
 class Game2Layer : public MachineLayer {
 public:
-    explicit Game2Layer(int64_t offeredStake);
+    /// `onOver` hears what the player leaves with: the amount taken, or 0 after a loss.
+    Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> onOver);
 
     void onGameMassage(uint16_t sub, wire::Reader in) override;
 
@@ -19,7 +20,7 @@ private:
     void stake(Stake choice, int64_t amount);
     void guess(Guess choice, const char* button);
     void onGameStart(const DiceResult& result);
-    void finish();
+    void finish(int64_t kept);
 
     void initWaittingView();
     void initDiceView(int64_t stakeInPlay);
@@ -30,6 +31,7 @@ private:
     void showDice(const char* namePattern, const char* picturePattern);
 
     const int64_t m_offeredStake;
+    std::function<void(int64_t)> m_onOver;
     DiceResult m_result;
 };
 

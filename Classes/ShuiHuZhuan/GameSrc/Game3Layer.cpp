@@ -1,5 +1,6 @@
 #include "ShuiHuZhuan/GameSrc/Game3Layer.h"
 
+#include "DataMgrSrc/HallDataMgr.h"
 #include "ShuiHuZhuan/GameSrc/GameItem.h"
 #include "engine/Log.h"
 
@@ -34,6 +35,27 @@ Game3Layer::Game3Layer(int64_t baseBet) : MachineLayer("shz_res/SHZ_Game3Layer.c
     play("Node_TimeR", Clip{"game3/Time_light/20R_0%d.png", 2, 0.5F}.looped());
 }
 
+void Game3Layer::onEnter()
+{
+    sendBonusReady();
+    if (m_phase == Phase::Opening)
+        setPhase(Phase::Opening);
+}
+
+void Game3Layer::onExit()
+{
+    m_recordWait.remove();
+}
+
+void Game3Layer::setPhase(Phase phase)
+{
+    m_phase = phase;
+    if (phase == Phase::Showing)
+        m_recordWait.remove();
+    else if (!m_recordWait)
+        m_recordWait = HallDataMgr::getInstance().AddwaitLayer("", [this] { close(); });
+}
+
 void Game3Layer::onGameMassage(uint16_t sub, wire::Reader in)
 {
     if (ServerSub{sub} == ServerSub::RingTurn) {
@@ -63,7 +85,7 @@ void Game3Layer::onGameResult(const SHZ_GameThreeKaiJiang& run)
 
 void Game3Layer::game3Begin()
 {
-    m_phase = m_turns.empty() ? Phase::AwaitingTurn : Phase::Showing;
+    setPhase(m_turns.empty() ? Phase::AwaitingTurn : Phase::Showing);
     if (m_turns.empty())
         return;
     const SHZ_GameThreeStart& turn = m_turns.front();
@@ -95,7 +117,7 @@ void Game3Layer::lightLamp(const SHZ_GameThreeStart& turn)
 
 void Game3Layer::game3Run(int start)
 {
-    m_phase = m_runs.empty() ? Phase::AwaitingRun : Phase::Showing;
+    setPhase(m_runs.empty() ? Phase::AwaitingRun : Phase::Showing);
     if (m_runs.empty())
         return;
     const SHZ_GameThreeKaiJiang run = m_runs.front();

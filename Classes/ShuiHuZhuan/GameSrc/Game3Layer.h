@@ -2,6 +2,7 @@
 
 #include "ShuiHuZhuan/GameSrc/MachineLayer.h"
 #include "ShuiHuZhuan/GameSrc/Protocol.h"
+#include "core/ModeLayer.h"
 
 #include <deque>
 
@@ -17,7 +18,10 @@ public:
 private:
     enum class Phase { Opening, AwaitingTurn, AwaitingRun, Showing };
 
-    void onEnter() override { sendBonusReady(); }
+    void onEnter() override;
+    void onExit() override;
+    /// Waiting for a record, the ring shows a spinner; one that never comes takes the player back to the reels.
+    void setPhase(Phase phase);
     void onGameStart(const SHZ_GameThreeStart& turn);
     void onGameResult(const SHZ_GameThreeKaiJiang& run);
 
@@ -34,6 +38,7 @@ private:
     Phase m_phase = Phase::Opening;
     std::deque<SHZ_GameThreeStart> m_turns;
     std::deque<SHZ_GameThreeKaiJiang> m_runs;
+    engine::Ref<ModeLayer> m_recordWait;
 };
 
 } // namespace shz_game

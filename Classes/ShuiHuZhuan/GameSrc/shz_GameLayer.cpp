@@ -22,6 +22,7 @@ constexpr table::TableTraits kTable{.leave = {.waitPopUp = table::LeaveTraits::W
 /// The timer of the turn's next step; there is never more than one.
 constexpr char kNextStep[] = "step";
 constexpr char kGoodLuck[] = "祝您好运！";
+constexpr char kWinTip[] = "恭喜中奖！";
 constexpr uint8_t kStatusFree = 0;
 constexpr int kPanelZ = 100;
 constexpr float kSpinSeconds = 3;
@@ -234,7 +235,7 @@ void GameLayer::closeTurn()
     }
     m_gameMode = GameMode::Ready;
     m_reels.showAllNormal();
-    showTip(m_result.hasWon() ? "恭喜中奖！" : kGoodLuck);
+    showTip(m_result.hasWon() ? kWinTip : kGoodLuck);
     if (m_auto)
         startIfAffordable();
 }
@@ -256,7 +257,18 @@ void GameLayer::countDown(int secondsLeft)
 void GameLayer::openDoubleUp()
 {
     enableGame2Btn(false);
-    pushSideGame(make<Game2Layer>(m_result.win));
+    pushSideGame(make<Game2Layer>(m_result.win, [this](int64_t kept) { onDoubleUpOver(kept); }));
+}
+
+void GameLayer::onDoubleUpOver(int64_t kept)
+{
+    // The dice decide what the spin has won in the end: a loss takes the win off the screen.
+    m_result.win = kept;
+    showFigure("Text_getCoins", kept);
+    if (!m_result.hasWon())
+        node("Node_Tips").setVisible(false);
+    if (m_gameMode != GameMode::Countdown)
+        showTip(m_result.hasWon() ? kWinTip : kGoodLuck);
 }
 
 void GameLayer::openBonus()

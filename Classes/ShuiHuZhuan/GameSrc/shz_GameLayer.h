@@ -51,6 +51,7 @@ private:
     void closeTurn();
     void countDown(int secondsLeft);
     void openDoubleUp();
+    void onDoubleUpOver(int64_t kept);
     void openBonus();
     void pushSideGame(const std::shared_ptr<MachineLayer>& game);
     MachineLayer& topLayer() { return m_sideGame ? *m_sideGame : *this; }

@@ -2,6 +2,7 @@
 
 #include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
+#include "core/AudioMgr.h"
 #include "core/CUtilEx.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
@@ -54,10 +55,15 @@ GameLayer::Seat GameLayer::makeSeat(enGameChairIndex index)
     return made;
 }
 
+void GameLayer::leave()
+{
+    AudioMgr::getInstance().playClickAudio();
+    quit(!m_dynamicJoin && (m_status == Status::Started || m_status == Status::Dealt));
+}
+
 void GameLayer::initBtnLayout()
 {
-    table::onButton(m_root, "back_btn",
-                    [this] { quit(!m_dynamicJoin && (m_status == Status::Started || m_status == Status::Dealt)); });
+    ui::onClick(m_root, "back_btn", [this] { leave(); });
     table::onButton(m_root, "set_btn", [this] { showSettings(); });
     table::onButton(m_root, "tru_btn", [this] { gameTrusteeship(true); });
     table::onButton(m_root, "chat_btn", [this] { showChatPanel(); });

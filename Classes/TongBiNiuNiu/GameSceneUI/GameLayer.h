@@ -32,6 +32,8 @@ public:
     void updateUserScore(Chair chair, int64_t score);
     void updateGameOver();
     void updateUserStatus(const UserData& user);
+    /// The back button and the back key.
+    void leave();
 
 private:
     /// All that shows one player.

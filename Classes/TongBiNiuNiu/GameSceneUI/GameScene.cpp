@@ -10,8 +10,7 @@ namespace {
 
 using Status = GameLayer::Status;
 
-constexpr table::TableTraits kTraits{
-    .leave = table::kCardTableLeave, .chairQuery = table::ChairQuery::EachChair, .takesBackKey = false};
+constexpr table::TableTraits kTraits{.leave = table::kCardTableLeave, .chairQuery = table::ChairQuery::EachChair};
 enum EndSound { kDrawSound = 0, kWinSound = 1, kLossSound = 2 };
 
 } // namespace
@@ -23,6 +22,11 @@ UIResourceList GameScene::uiAsynLoadResource()
 }
 
 GameScene::GameScene() : CardTableScene(kTraits, uiAsynLoadResource()), m_layer(add<GameLayer>(*this)) {}
+
+void GameScene::onBackKey()
+{
+    m_layer.leave();
+}
 
 template <class Record>
 void GameScene::handle(wire::Reader in, void (GameScene::*handler)(const Record&))

@@ -18,6 +18,7 @@ private:
     void onGameMessage(uint16_t sub, wire::Reader in) override;
     void onGameScene(uint8_t status, wire::Reader in) override;
     void onGetUserStatus(const UserData& user) override;
+    void onBackKey() override;
     void showChat(Chair chair, const tagChatRecord& line) override;
 
     /// Hands the record to the handler if it is sound.

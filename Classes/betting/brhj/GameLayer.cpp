@@ -56,8 +56,24 @@ void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
     }
 }
 
+void GameLayer::onGameMessageFree(const CMD_S_GameFree& free)
+{
+    m_view->clearHands();
+    enter(Phase::Free, free.seconds);
+}
+
+void GameLayer::onGameMessageGameGameEnd(const CMD_S_GameEnd& end)
+{
+    enter(Phase::Result, end.seconds);
+    if (end.hands) {
+        m_state.cards = *end.hands;
+        m_view->showHands(m_state.cards, m_state.DeduceWinner());
+    }
+}
+
 void GameLayer::onGameMessageGameStart(const CMD_S_GameStart& start)
 {
+    m_view->clearHands();
     m_state.banker = start.banker;
     m_state.terms.personalCap = start.personalCap;
     enter(Phase::Betting, start.seconds);

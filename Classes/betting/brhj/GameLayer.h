@@ -20,9 +20,9 @@ private:
     void replaceScene() override;
     void onBackKey() override { m_session->leave(); }
 
-    void onGameMessageFree(const CMD_S_GameFree& free) { enter(Phase::Free, free.seconds); }
+    void onGameMessageFree(const CMD_S_GameFree& free);
     void onGameMessageGameStart(const CMD_S_GameStart& start);
-    void onGameMessageGameGameEnd(const CMD_S_GameEnd& end) { enter(Phase::Result, end.seconds); }
+    void onGameMessageGameGameEnd(const CMD_S_GameEnd& end);
     void enter(Phase phase, int seconds);
     void updateButtonControl();
 

@@ -25,6 +25,8 @@ class CGameLogic {
 public:
     static const std::array<Card, 32> m_cbCardListData;
 
+    static bool isInDeck(Card card);
+
     /// Distinct cards of the deck, 32 at most.
     static void RandCardList(std::span<Card> out);
     /// 0 to 9; an ace counts six.

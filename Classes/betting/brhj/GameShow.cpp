@@ -3,6 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
+#include "table/CardSprite.h"
 
 namespace brhj {
 namespace {
@@ -27,6 +28,16 @@ constexpr Size kLayoutSize{1335, 750};
 constexpr int kTagLayout = 1;
 constexpr int kTagFirstChip = 1000;
 
+constexpr table::CardSheet kCards{"game/card.png", {70, 98}};
+constexpr float kCardStep = 76;
+constexpr Vec2 kBankerHand{998, 690};
+constexpr Vec2 kBankerCaption{886, 690};
+/// From an area's middle.
+constexpr Vec2 kHandOffset{0, -45};
+constexpr Vec2 kResultOffset{128, 0};
+constexpr Color kWinColor{255, 214, 90};
+constexpr Color kLossColor{190, 190, 190};
+
 std::string chipPicture(size_t chip, bool selected)
 {
     return format("game/dropCoin_%s_%d.png", kChips[chip].name, selected ? 0 : 1);
@@ -46,6 +57,7 @@ void GameShow::initShow()
     for (const char* name : kAreaNames)
         m_areas.push_back(&ui::get(root, name));
 
+    m_hands = &root.add();
     m_timeType = &ui::get<Sprite>(root, "time_type");
     m_clock = &ui::get(root, "game_clock");
     m_digits = &m_clock->addAt<AtlasLabel>({.position = m_clock->size().center(), .tag = 0}, "", "game/clock-num.png",
@@ -95,6 +107,32 @@ void GameShow::buttonEventJeton(size_t touched)
         if (m_chips[chip]->isEnabled())
             m_chips[chip]->setNormalPicture(chipPicture(chip, chip == touched));
     }
+}
+
+void GameShow::showHands(const std::array<Hand, 4>& hands, const AreaFlags& wins)
+{
+    clearHands();
+    const auto layHand = [this](const Hand& hand, Vec2 middle) {
+        for (size_t card = 0; card < hand.size(); ++card) {
+            const float x = middle.x + (float(card) - 0.5F) * kCardStep;
+            m_hands->addAt<table::CardSprite>({.position = {x, middle.y}}, kCards, hand[card]);
+        }
+    };
+    layHand(hands[0], kBankerHand);
+    m_hands->addAt<Label>({.position = kBankerCaption}, "庄家", 26.0F, kWinColor);
+    for (size_t hand = 1; hand < hands.size(); ++hand)
+        layHand(hands[hand], m_areas[hand - 1]->position() + kHandOffset);
+    for (size_t area = 0; area < kAreas; ++area) {
+        const Vec2 at = m_areas[area]->position() + kResultOffset;
+        m_hands->addAt<Label>({.position = at}, wins[area] ? "赢" : "输", 30.0F, wins[area] ? kWinColor : kLossColor);
+    }
+    setAnimArea(wins);
+}
+
+void GameShow::clearHands()
+{
+    m_hands->removeAllChildren();
+    stopAnimArea();
 }
 
 void GameShow::setAnimArea(const AreaFlags& blinking)

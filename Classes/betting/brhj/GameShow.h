@@ -21,6 +21,11 @@ public:
     void updateJeton(int64_t limit);
     void disableJetons();
 
+    /// The banker's hand, the three hands on their areas, and which of the six areas beat the banker, which blink.
+    void showHands(const std::array<Hand, 4>& hands, const AreaFlags& wins);
+    /// Takes the hands and the results off the table.
+    void clearHands();
+
     void setAnimArea(const AreaFlags& blinking);
     void stopAnimArea();
     void cleanJetton();
@@ -38,6 +43,7 @@ private:
     table::Countdown* m_countdown = nullptr;
     std::vector<engine::ui::Button*> m_chips;
     std::vector<engine::Node*> m_areas;
+    engine::Node* m_hands = nullptr;
 };
 
 } // namespace brhj

@@ -1,5 +1,7 @@
 #include "betting/brhj/Protocol.h"
 
+#include <algorithm>
+
 namespace brhj {
 namespace {
 
@@ -19,6 +21,23 @@ int readShare(wire::Reader& in, size_t offset)
 }
 
 } // namespace
+
+std::optional<CMD_S_GameEnd> CMD_S_GameEnd::decode(wire::Reader in)
+{
+    in.requireSize(57);
+    CMD_S_GameEnd end{in.u8(0), std::nullopt};
+    wire::Reader dealt(in.bytes());
+    const auto cards = dealt.cards<8>(1, CGameLogic::isInDeck);
+    std::array<Card, 8> sorted = cards;
+    std::ranges::sort(sorted);
+    dealt.require(std::ranges::adjacent_find(sorted) == sorted.end());
+    if (dealt.ok()) {
+        end.hands.emplace();
+        for (size_t hand = 0; hand < end.hands->size(); ++hand)
+            (*end.hands)[hand] = {cards[2 * hand], cards[2 * hand + 1]};
+    }
+    return in.accept(end);
+}
 
 std::optional<CMD_S_GameStart> CMD_S_GameStart::decode(wire::Reader in)
 {

@@ -22,7 +22,15 @@ struct TimedRecord {
 };
 
 using CMD_S_GameFree = TimedRecord<23>;
-using CMD_S_GameEnd = TimedRecord<57>;
+
+/// The end of the betting time, with the cards that the server has dealt for the game.
+struct CMD_S_GameEnd {
+    int seconds;
+    /// The banker's first. None when the bytes are not eight distinct cards of the deck: the phase still changes.
+    std::optional<std::array<Hand, 4>> hands;
+
+    static std::optional<CMD_S_GameEnd> decode(wire::Reader in);
+};
 constexpr size_t kAddGoldSize = 13;
 
 struct CMD_S_GameStart {

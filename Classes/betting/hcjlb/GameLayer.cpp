@@ -65,6 +65,8 @@ void GameLayer::uiLayerinit()
     ui::onClick(layout, "rightTopBg/exitBtn", [this] { onBackKey(); });
     ui::onClick(layout, "soundBtn", [this] {
         SoundOptions::setMuted(!SoundOptions::isMuted());
+        // Kept at once: the table has no settings panel whose closing would store it.
+        SoundOptions::save();
         showSound();
     });
     showSound();
@@ -227,6 +229,9 @@ void GameLayer::onGameSceneStart(const CMD_S_GameStart& start)
     sendRequestAllUser();
     if (start.banker == kNoChair)
         bank.setSystemBankInfo();
+    else if (bank.isOwnBank())
+        // The users are asked for by chair, all but the own one, so the own bank is shown from the own record.
+        bank.showBanker();
     bank.updateButton(!bank.isOwnBank());
     enterPhase(Phase::Betting, start.seconds);
 }

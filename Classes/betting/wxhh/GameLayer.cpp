@@ -29,7 +29,6 @@ constexpr table::TableTraits kTable{.level = "FiveStar",
                                     .leavesWhenRefused = true,
                                     .reconnects = true,
                                     .reconnectsInForeground = true,
-                                    .takesBackKey = false,
                                     .usesRoomBank = true,
                                     .closesRoomOnExit = true,
                                     .music = "sound_res/ingameBGMMono.mp3",
@@ -67,14 +66,17 @@ void GameLayer::init()
     m_session = &add<table::TableSession>(*this, kTable);
     m_view = &add<TableView>();
     m_draw = &add<DrawShow>(m_view->layout(), [this](int64_t score) { m_view->ShowCurrentGameScore(score); });
-    ui::onClick(m_view->layout(), "Button_return", [this] {
-        AudioMgr::getInstance().playEffect("sound_res/back.wav");
-        m_session->requestLeave(m_phase != Phase::Free);
-    });
+    ui::onClick(m_view->layout(), "Button_return", [this] { onBackKey(); });
     bindBetButtons();
     bindPanelButtons();
     updateselfscore();
     UpdateButtonContron();
+}
+
+void GameLayer::onBackKey()
+{
+    AudioMgr::getInstance().playEffect("sound_res/back.wav");
+    m_session->requestLeave(m_phase != Phase::Free);
 }
 
 void GameLayer::onExit()

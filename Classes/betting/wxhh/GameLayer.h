@@ -22,6 +22,8 @@ private:
     void onGameScene(uint8_t status, wire::Reader in) override;
     void onGameMessage(uint16_t sub, wire::Reader in) override;
     void replaceScene() override;
+    /// The return button.
+    void onBackKey() override;
     void onUserDataChanged(UserDataChange) override { updateselfscore(); }
     void OnUserScore(const UserPtr& user) override;
 

@@ -25,6 +25,8 @@ constexpr table::TableTraits kTable{
 constexpr char kStepKey[] = "nextStep";
 constexpr float kPauseSeconds = 2;
 constexpr float kPauseAfterNewHand = 3;
+/// Between the end of a hand and its result, or the next automatic game.
+constexpr float kPauseAfterHand = 1.2F;
 constexpr char kNotEnoughGold[] = "金币不足!";
 
 constexpr BottomRow kNoButtons{};
@@ -492,12 +494,19 @@ void AttGameScene::onGameEnd(const CMD_S_AttGameEnd& end)
     playSound(end.score > 0 ? "GAME_WIN" : "GAME_LOSE");
 
     const auto finish = [this, score = end.score] { afterGame(score); };
-    if (std::exchange(m_state, PlayState::Idle) == PlayState::LuckTime) {
+    const PlayState ended = std::exchange(m_state, PlayState::Idle);
+    if (ended == PlayState::LuckTime) {
         m_view.luckTime().freeze();
         m_view.showBottomBtnStatus(kNoButtons);
         scheduleOnce(kStepKey, kPauseSeconds, finish);
+    } else if (ended == PlayState::HandInPlay && m_view.hasHand()) {
+        // The drawn hand stays in sight under the result, until the next deal.
+        m_view.settleHand();
+        scheduleOnce(kStepKey, kPauseAfterHand, finish);
     } else {
-        m_view.animationWithLeaving(finish);
+        // Without a hand there is no result to show, and nothing to run on from.
+        m_autoRun = AutoRun::Off;
+        showIdleButtons();
     }
 }
 

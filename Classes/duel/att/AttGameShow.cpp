@@ -143,7 +143,7 @@ void AttGameShow::animationWithSendCard(const Hand& cards, Done done)
     removeHandCards();
     const float girlX = ui::get(m_root, "Image_girl").position().x;
     for (size_t index = 0; index < kHandSize; ++index) {
-        const Vec2 place = ui::get(m_root, format("cardPos_%zu", index + 1)).position();
+        const Vec2 place = cardPlace(index);
         auto& card = m_root.addAt<AttCardSprite>({.position = {girlX, place.y}, .z = 1}, cards[index], cardType::Back);
         const auto turnUp = [&card] {
             card.updateCardType(cardType::Face);
@@ -253,21 +253,21 @@ Sprite& AttGameShow::title(size_t column) const
     return ui::get<Sprite>(m_payTable, format("Image_title_%zu", column + 1));
 }
 
-void AttGameShow::animationWithLeaving(Done done)
+Vec2 AttGameShow::cardPlace(size_t index) const
+{
+    return ui::get(m_root, format("cardPos_%zu", index + 1)).position();
+}
+
+void AttGameShow::settleHand()
 {
     endHighlight();
-    if (m_hand.empty()) {
-        done();
-        return;
-    }
-    const auto finish = [this, done = std::move(done)] {
-        removeHandCards();
-        done();
-    };
     for (size_t index = 0; index < m_hand.size(); ++index) {
-        m_hand[index]->stopAllActions();
-        m_hand[index]->runAction(act::sequence(act::delay(kCardInterval * static_cast<float>(index)),
-                                               index + 1 == m_hand.size() ? Action(finish) : act::hide()));
+        AttCardSprite& card = *m_hand[index];
+        card.stopAllActions();
+        card.setScale(1);
+        card.setVisible(true);
+        card.setPosition(cardPlace(index));
+        card.updateCardType(cardType::Fixed);
     }
 }
 

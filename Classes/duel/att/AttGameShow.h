@@ -64,14 +64,16 @@ public:
     void fixCards();
     /// Highlights a paying hand for six seconds before `won`; calls `lost` at once.
     void animationWithJudgeWin(const Hand& cards, Done won, const Done& lost);
-    /// Takes the cards off one by one.
-    void animationWithLeaving(Done done);
+    bool hasHand() const { return !m_hand.empty(); }
+    /// Ends the highlight and whatever the hand's animations would still do, and lays its faces in their places.
+    void settleHand();
     void removeHandCards();
 
 private:
     void updatePokerPoints(uint32_t bet);
     std::array<engine::Node*, 3> payLabels(size_t column) const;
     engine::Sprite& title(size_t column) const;
+    engine::Vec2 cardPlace(size_t index) const;
     void endHighlight();
 
     engine::Node& m_root;

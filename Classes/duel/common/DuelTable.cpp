@@ -115,10 +115,13 @@ void DuelTable::onChat(const tagChatRecord& line)
 {
     const Seat* sender = findSeat(line.userId);
     (sender ? *sender : seatOf(0)).showChat(line);
+    std::string name;
     if (sender)
-        m_history.push_back({sender->shownName(), line});
+        name = sender->shownName();
     else if (const UserPtr user = HallDataMgr::getInstance().getUserData(line.userId))
-        m_history.push_back({table::shownName(*user), line});
+        name = table::shownName(*user);
+    // A sender the room does not know has no name, but every line that was shown is kept.
+    m_history.push_back({std::move(name), line});
 }
 
 void DuelTable::onUserDataChanged(UserDataChange /*what*/)

@@ -5,6 +5,7 @@
 #include "core/ScoreText.h"
 #include "core/TextUtil.h"
 #include "duel/common/Panels.h"
+#include "table/BubbleText.h"
 #include "table/SeatNode.h"
 
 using namespace engine;
@@ -77,8 +78,10 @@ void Seat::messageChat(const std::string& text) const
     auto& label = ui::get<Label>(*m_bubble, "chatText");
     label.setDimensions({});
     label.setText(text);
-    if (label.size().width > kWidestChat)
+    if (label.size().width > kWidestChat) {
         label.setDimensions({kWidestChat, 0});
+        table::setBubbleText(label, text);
+    }
     m_bubble->setSize({label.size().width + 24, label.size().height + 10});
     label.setPosition(m_bubble->size().center());
 }

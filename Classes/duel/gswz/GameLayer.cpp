@@ -220,8 +220,13 @@ void GameLayer::runTimer(Chair chair)
         Node& timer = seat.part(kTimerName);
         timer.stopAllActions();
         timer.setVisible(chairOf(seat) == chair);
-        if (timer.isVisible())
-            timer.runAction(act::progressFromTo(kTurnSeconds, 100, 0));
+        if (!timer.isVisible())
+            continue;
+        Action run = act::progressFromTo(kTurnSeconds, 100, 0);
+        // The own turn ends with its time: the buttons and the add panel close, and nothing is sent for the player.
+        if (chair == ownChair())
+            run = act::sequence(std::move(run), [this] { m_controls.hide(); });
+        timer.runAction(std::move(run));
     }
 }
 

@@ -32,8 +32,13 @@ constexpr float kCardWidth = 89;
 constexpr float kDealInterval = 0.096F;
 constexpr float kCompareMoveSeconds = 0.8F;
 constexpr float kComparePauseSeconds = 2;
-constexpr char kBreakKey[] = "breakLoser";
 constexpr char kResumeKey[] = "resumePlay";
+
+/// Each loser's cards break on their own timer, so that a comparison soon after another does not cancel the first.
+std::string breakKey(Chair loser)
+{
+    return "breakLoser" + std::to_string(loser);
+}
 
 } // namespace
 
@@ -240,7 +245,7 @@ void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
             [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
     }
     // A game that the comparison ends may show the loser's hand first; the broken backs must not cover it.
-    scheduleOnce(kBreakKey, kCompareMoveSeconds, [this, loser = comparison.loser] {
+    scheduleOnce(breakKey(comparison.loser), kCompareMoveSeconds, [this, loser = comparison.loser] {
         if (!m_turnedUp[loser])
             breakCards(loser);
     });
@@ -261,7 +266,8 @@ void GameLayer::moveCards(Chair chair, Vec2 to, float scale)
 void GameLayer::cancelComparison()
 {
     m_bIsCompare = false;
-    unschedule(kBreakKey);
+    for (Chair chair = 0; chair < kChairs; ++chair)
+        unschedule(breakKey(chair));
     unschedule(kResumeKey);
 }
 

@@ -119,8 +119,8 @@ void GameLayer::updateOnGame()
 {
     reSet();
     reSetNewGame();
-    if (!getDynamicJoin())
-        m_clock.stopCountDown();
+    // The ready clock of a newly built table is not for one who sits in a running round, nor for one who watches it.
+    m_clock.stopCountDown();
 }
 
 void GameLayer::updateCallBanker(enGameRoleDir caller)

@@ -1,5 +1,6 @@
 #include "fishing/objects/Scenery.h"
 
+#include "core/TextUtil.h"
 #include "engine/Caches.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -149,7 +150,7 @@ void Message::LoadGameResource()
 
 void Message::AddMessage(const std::string& text)
 {
-    m_queue.push_back(text.substr(0, kLongestMessage));
+    m_queue.emplace_back(headOfBytes(text, kLongestMessage));
     if (m_queue.size() == 1)
         showNext();
 }

@@ -48,6 +48,7 @@ void Shop::init()
 
 void Shop::onExit()
 {
+    m_exchangeWait.remove();
     announce(UserDataChange::Money);
 }
 
@@ -55,7 +56,7 @@ void Shop::popShop()
 {
     slideIn(kSlideSeconds, [this] {
         if (m_exchange.sendExchangeParameter())
-            showWait("正在加载,请稍后...");
+            m_exchangeWait = HallDataMgr::getInstance().AddwaitLayer("正在加载,请稍后...");
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PublicSrc/Exchange.h"
+#include "core/ModeLayer.h"
 #include "hall/Screens.h"
 #include "hall/shop/JFTPay.h"
 #include "hall/shop/Products.h"
@@ -53,6 +54,7 @@ private:
     std::vector<productData> m_products;
     /// The last order of the driver that was confirmed and credited.
     std::optional<std::string> m_creditedOrder;
+    engine::Ref<ModeLayer> m_exchangeWait;
     engine::Token m_optionRequest;
     engine::Token m_offersRequest;
     engine::Token m_orderRequest;

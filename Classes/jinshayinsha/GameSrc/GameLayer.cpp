@@ -149,15 +149,29 @@ void GameLayer::onGamingFree()
     // A draw that is under way plays on, however many free messages come, and is recorded by the next one after it.
     if (!m_drawUnderWay) {
         clearStage();
-        if (std::exchange(m_drawUnrecorded, false))
-            m_history->RecordHistory(GetAnimal(m_draw.firstCell), m_draw.secondCell.has_value());
+        recordDraw();
     }
     SetWorkState(GAME_STATE::Free);
 }
 
+void GameLayer::finishDraw()
+{
+    // The next round does not wait for the show: the draw's result is counted at once and it takes its place in
+    // the strip, as a free message would have put it there.
+    if (m_drawUnderWay)
+        SetWorkState(GAME_STATE::Result);
+    recordDraw();
+}
+
+void GameLayer::recordDraw()
+{
+    if (std::exchange(m_drawUnrecorded, false))
+        m_history->RecordHistory(GetAnimal(m_draw.firstCell), m_draw.secondCell.has_value());
+}
+
 void GameLayer::onGameSceneStart(const CMD_S_GameStart& start)
 {
-    m_drawUnrecorded = false;
+    finishDraw();
     SetWorkState(GAME_STATE::Betting);
     setMultipliers(start.multipliers);
     openScondCount(start.seconds);
@@ -167,6 +181,7 @@ void GameLayer::onGameSceneStart(const CMD_S_GameStart& start)
 void GameLayer::onGameSceneEnd(const CMD_S_GameEnd& end)
 {
     m_betPanel->Visible(false);
+    finishDraw();
     m_draw = end;
     m_drawUnrecorded = true;
     SetWorkState(GAME_STATE::Running);

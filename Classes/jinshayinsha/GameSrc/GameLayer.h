@@ -40,6 +40,9 @@ private:
     void onGamingFree();
     void onGameSceneStart(const CMD_S_GameStart& start);
     void onGameSceneEnd(const CMD_S_GameEnd& end);
+    /// Ends the draw that is still shown, if any, and records the last draw if no free message has.
+    void finishDraw();
+    void recordDraw();
     void setMultipliers(const Multipliers& multipliers);
     void SetWorkState(GAME_STATE state);
     void clearStage();

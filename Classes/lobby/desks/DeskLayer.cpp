@@ -114,8 +114,9 @@ void DeskLayer::quickEnter()
 
 void DeskLayer::encryptinit()
 {
-    add<PasswordPrompt>(m_traits.lockPrompt, kOwnTablePassword, setTablePassword,
-                        HallDataMgr::getInstance().tablePassword);
+    const std::string& saved = HallDataMgr::getInstance().tablePassword;
+    add<PasswordPrompt>(m_traits.lockPrompt, saved.empty() ? kFirstTablePassword : kOwnTablePassword, setTablePassword,
+                        saved);
 }
 
 void DeskLayer::levelInfo(wire::Reader in)

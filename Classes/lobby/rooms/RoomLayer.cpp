@@ -56,6 +56,8 @@ void RoomLayer::init()
         m_traits.loadRes();
     if (m_traits.music)
         AudioMgr::getInstance().playBackgroudAudio(true, m_traits.music);
+    // The first answer may come while the screen is still sliding in.
+    keepOnStage(handleOnlineCounts([this] { updateOnlineShow(); }));
     startOnlinePolling();
 }
 
@@ -63,7 +65,6 @@ void RoomLayer::onEnterTransitionDidFinish()
 {
     sendPacketWithUserLevelInfo(m_traits.levelQuery);
     keepOnStage(handleRoomLogon(*this, [this] { onLogonFinished(); }));
-    keepOnStage(handleOnlineCounts([this] { updateOnlineShow(); }));
     if (m_traits.takesBackKey)
         keepOnStage(BackKey::getInstance().push([this] { returnToPlaza(); }));
 }

@@ -6,6 +6,7 @@
 #include "DataMgrSrc/TableMgr.h"
 #include "core/AudioMgr.h"
 #include "core/SceneMgr.h"
+#include "engine/Director.h"
 #include "lobby/tables/PlazaLayer.h"
 
 using namespace engine;
@@ -65,7 +66,8 @@ void PlazaScene::onEnterTransitionDidFinish()
 
 void PlazaScene::onExit()
 {
-    if (!m_backToPlazz)
+    // A lobby that takes this one's place has found the sheets loaded, and goes on using them.
+    if (!m_backToPlazz && !dynamic_cast<const PlazaScene*>(director().topScene()))
         releaseResources();
 }
 

@@ -30,6 +30,8 @@ RoomListLayer::RoomListLayer(const RoomItemStyle& style, UILayer& notify) : m_st
     };
     m_view = &addAt<ui::TableView>({.name = "room_list"}, kViewSize, ui::Direction::Horizontal, columns);
     m_view->reloadData();
+    // The first answer may come while the lobby is still sliding in.
+    keepOnStage(handleOnlineCounts([this] { m_view->reloadData(); }));
     if (style.pollsOnline) {
         sendOnline();
         schedule("updateOnline", kPollSeconds, sendOnline);
@@ -41,11 +43,6 @@ void RoomListLayer::show(bool shown)
     setVisible(shown);
     if (shown)
         m_view->reloadData();
-}
-
-void RoomListLayer::onEnterTransitionDidFinish()
-{
-    keepOnStage(handleOnlineCounts([this] { m_view->reloadData(); }));
 }
 
 void RoomListLayer::tableCellAtIndex(Node& cell, size_t column)

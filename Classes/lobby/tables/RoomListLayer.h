@@ -18,9 +18,6 @@ public:
     /// Showing it also brings the cards up to date.
     void show(bool shown);
 
-protected:
-    void onEnterTransitionDidFinish() override;
-
 private:
     void tableCellAtIndex(engine::Node& cell, size_t column);
 

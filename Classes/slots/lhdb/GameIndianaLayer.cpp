@@ -1,5 +1,6 @@
 #include "slots/lhdb/GameIndianaLayer.h"
 
+#include "DataMgrSrc/HallDataMgr.h"
 #include "core/AudioMgr.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -34,8 +35,14 @@ GameIndianaLayer::GameIndianaLayer(const CMD_S_Indiana& treasure, const CMD_S_St
     initwithGamedata(status);
 }
 
+void GameIndianaLayer::onExit()
+{
+    m_resultWait.remove();
+}
+
 void GameIndianaLayer::initwithGamedata(const CMD_S_Status& status)
 {
+    m_held = status.points;
     showStorage(*this, status.storage);
     showBalances(*this, status.points);
 }
@@ -82,11 +89,18 @@ void GameIndianaLayer::ballstopcallback()
     }
     m_ball.remove();
     AudioMgr::getInstance().playEffect("sound_res/INDINAN_AWARD.wav");
-    showGameOver();
+    if (m_result)
+        return showGameOver();
+    // Without the server's result the summary holds the balances shown so far, and one that comes later replaces it.
+    m_resultWait = HallDataMgr::getInstance().AddwaitLayer("", [this] {
+        m_result = m_held;
+        showGameOver();
+    });
 }
 
 void GameIndianaLayer::setEnddata(const CMD_S_GameOver& record)
 {
+    m_resultWait.remove();
     m_result = record.points;
     showGameOver();
 }

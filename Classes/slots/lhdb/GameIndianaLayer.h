@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ModeLayer.h"
 #include "slots/lhdb/Protocol.h"
 #include "slots/lhdb/Sprites.h"
 
@@ -17,6 +18,8 @@ public:
 private:
     static constexpr int kBounces = 4;
 
+    void onExit() override;
+
     /// The prizes and the start button.
     void initwithdata(const CMD_S_Indiana& treasure);
     /// The storage and the balances.
@@ -31,7 +34,11 @@ private:
     /// Whether each bounce goes to the left.
     std::array<bool, kBounces> m_path{};
     int m_bounces = 0;
+    /// The balances shown since the room opened.
+    Points m_held;
     std::optional<Points> m_result;
+    /// Stands while the ball has finished and the server's result has not come.
+    engine::Ref<ModeLayer> m_resultWait;
     engine::Ref<> m_summary;
 };
 

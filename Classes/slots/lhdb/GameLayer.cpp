@@ -205,7 +205,7 @@ void GameLayer::refill()
 
 void GameLayer::explosionGem()
 {
-    const auto groups = m_state.explode(m_dealt.board);
+    const auto groups = m_state.explode(m_dealt);
     if (groups.empty()) {
         finishTurn();
         return;

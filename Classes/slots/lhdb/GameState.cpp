@@ -23,12 +23,13 @@ bool GameState::payStake()
     return true;
 }
 
-CGameLogic::Groups GameState::explode(const Board& dealt)
+CGameLogic::Groups GameState::explode(const CMD_S_Gem& dealt)
 {
-    auto groups = CGameLogic::AiguilleJudgment(dealt);
+    const Board active = dealt.activeBoard();
+    auto groups = CGameLogic::AiguilleJudgment(active);
     bricksBroken += static_cast<int32_t>(groups.size());
     if (groups.empty())
-        groups = CGameLogic::EliminateJudgment(dealt);
+        groups = CGameLogic::EliminateJudgment(active);
     CGameLogic::SortExplosion(groups);
 
     for (GamJudgment& group : groups) {

@@ -11,8 +11,9 @@ struct GameState : CMD_S_Status {
 
     /// False, with nothing changed, when the total points do not cover the stake.
     bool payStake();
-    /// Takes the drills of a dealt board, or else its groups, off the standing gems, and books their bricks and wins.
-    CGameLogic::Groups explode(const Board& dealt);
+    /// Takes the drills of a dealt board's active area, or else its groups, off the standing gems, and books their
+    /// bricks and wins.
+    CGameLogic::Groups explode(const CMD_S_Gem& dealt);
     void clearBoard();
     /// A new game with the same total points and stake.
     void restart();

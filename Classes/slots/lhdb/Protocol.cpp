@@ -53,6 +53,16 @@ std::optional<CMD_S_Gem> CMD_S_Gem::decode(wire::Reader in)
     return in.accept(record);
 }
 
+Board CMD_S_Gem::activeBoard() const
+{
+    Board active = kEmptyBoard;
+    for (int column = first.column; column <= last.column; ++column) {
+        for (int row = first.row; row <= last.row; ++row)
+            active[column][row] = board[column][row];
+    }
+    return active;
+}
+
 std::optional<CMD_S_Indiana> CMD_S_Indiana::decode(wire::Reader in)
 {
     in.requireSize(44);

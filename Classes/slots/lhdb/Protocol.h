@@ -33,6 +33,8 @@ struct CMD_S_Gem {
     Board board = kEmptyBoard;
 
     static std::optional<CMD_S_Gem> decode(wire::Reader in);
+    /// The board with every cell outside the active area empty: only those inside stand on the table.
+    Board activeBoard() const;
 };
 
 /// Opens the treasure room.

@@ -2,6 +2,7 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/AudioMgr.h"
+#include "core/LabelFit.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
 #include "table/bull/BankerProtocol.h"
@@ -70,6 +71,7 @@ void BetMark::show(bool shown, std::string text)
     m_background.setVisible(shown);
     m_text.setVisible(shown);
     m_text.setText(std::move(text));
+    fitLabelInto(m_text, m_background.worldBox());
 }
 
 bool suggestBase(CardsNode& hand)

@@ -18,7 +18,7 @@ constexpr float kFlightStepSeconds = 0.0625F;
 } // namespace
 
 BullHand::BullHand(const table::CardSheet& sheet, bool touchTurnsUp)
-    : CardHand({.sheet = sheet, .raisedY = kRaise, .touchTurnsUp = touchTurnsUp})
+    : CardHand({.sheet = sheet, .raisedY = kRaise, .touchTurnsUp = touchTurnsUp, .loweringWithdrawsSuggestion = false})
 {
 }
 

@@ -1,5 +1,7 @@
 #include "table/bull/Widgets.h"
 
+#include "core/LabelFit.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Shapes.h"
 #include "engine/Sprite.h"
@@ -79,7 +81,7 @@ void NiuNiuNode::arrange()
 }
 
 ScoreFloat::ScoreFloat(AtlasLabel& digits, const ScoreFloatStyle& style)
-    : m_digits(digits), m_style(style), m_home(digits.position())
+    : m_digits(digits), m_style(style), m_home(digits.position()), m_ownScale(digits.scaleX())
 {
     reSet();
 }
@@ -94,6 +96,7 @@ void ScoreFloat::show(int64_t score)
     else
         m_digits.setStrip(m_style.lossDigits, m_style.lossCell, '/');
     m_digits.setText("/" + std::to_string(magnitude(score)));
+    fitLabelInto(m_digits, Rect({}, winSize()), m_ownScale);
     m_digits.runAction(
         act::sequence(act::spawn(act::fadeIn(m_style.fadeSeconds), act::moveBy(m_style.riseSeconds, {0, 20})),
                       act::delay(m_style.staySeconds), act::fadeOut(m_style.fadeSeconds)));

@@ -57,6 +57,7 @@ private:
     engine::AtlasLabel& m_digits;
     const ScoreFloatStyle m_style;
     const engine::Vec2 m_home;
+    const float m_ownScale;
 };
 
 /// What a countdown is for.

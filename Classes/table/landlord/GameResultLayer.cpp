@@ -1,6 +1,7 @@
 #include "table/landlord/GameResultLayer.h"
 
 #include "LibExSrc/ClipText.h"
+#include "core/LabelFit.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -54,7 +55,12 @@ void GameResultLayer::showGameResult(const tagGameResult& result)
         auto& score = ui::get<engine::Label>(*m_root, engine::format("user%dCoin", chair));
         score.setText(line.score);
         score.setColor(line.scoreColor);
-        ui::setText(*m_root, engine::format("flag%d", chair), markOf(line.flag));
+        auto& mark = ui::get<engine::Label>(*m_root, engine::format("flag%d", chair));
+        mark.setText(markOf(line.flag));
+        // The score's column lies between the name's field and the mark.
+        const engine::Rect name = ui::get(*m_root, engine::format("user%dText", chair)).worldBox();
+        const engine::Rect column(name.maxX(), name.y, mark.worldBox().x - name.maxX(), name.height);
+        fitLabelInto(score, column);
     }
 }
 

@@ -57,7 +57,6 @@ void TableLayer::init()
     onResultButton("btnClose", [] {});
     onResultButton("btnQuit", [this] { quit(false); });
     onResultButton("btnContinue", [this] {
-        onContinue();
         markExitIfAntiCheat();
         requestReady();
     });
@@ -149,6 +148,7 @@ void TableLayer::switchToBeReady()
     if (ready)
         return;
     clock.setPosition(onScreen(m_style.readyClock));
+    // A player who lets the clock run out is taken off the table, and that leads back to the lobby.
     clock.startCountDown(m_style.seats.readySeconds, [] { GameDataMgr::getInstance().setEnterAntiCheat(false); });
 }
 
@@ -175,8 +175,11 @@ void TableLayer::updateUserStatus(const UserData& user)
 
 void TableLayer::markExitIfAntiCheat()
 {
-    if (GameDataMgr& game = GameDataMgr::getInstance(); game.getEnterAntiCheat())
-        game.setIsExit(true);
+    if (!HallDataMgr::getInstance().room.isAntiCheat())
+        return;
+    GameDataMgr& game = GameDataMgr::getInstance();
+    game.setEnterAntiCheat(true);
+    game.setIsExit(true);
 }
 
 void TableLayer::requestReady()

@@ -84,11 +84,9 @@ protected:
     virtual void playPassVoice(Dir dir) = 0;
     /// Finishes the result in the game's manner and shows it.
     virtual void updateGameResult(tagGameResult result, const CMD_S_GameConclude& conclusion) = 0;
-    /// The result panel's continue button, before the player gets ready.
-    virtual void onContinue() {}
 
     void requestReady();
-    /// In an anti-cheat room, getting ready gives the table up for another.
+    /// In an anti-cheat room, getting ready gives the table up for another, also once the ready clock has run out.
     static void markExitIfAntiCheat();
     void onResultButton(std::string_view name, std::function<void()> action);
 

@@ -83,7 +83,9 @@ void drawArea(Canvas& canvas, const Box& box, const Args& args)
     canvas.innerGlow(outline, radius, color("black/35"));
     drawTrim(canvas, outline, color("gold"), 2);
     canvas.stroke(rectangle(body.inset(6), radius - 5), color("gold/25"), 1);
-    const Box title = body.part(0.12, args.has("note") ? 0.2 : 0.29, 0.76, 0.42);
+    // An area that holds cards keeps its caption along the top.
+    const double titleTop = args.has("top") ? 0.05 : args.has("note") ? 0.2 : 0.29;
+    const Box title = body.part(0.12, titleTop, 0.76, args.has("top") ? 0.34 : 0.42);
     drawCaption(canvas, args.text("text"), title, color("gold"), {"serif", 72});
     canvas.fill(lettering(args.text("note"), body.part(0.1, 0.68, 0.8, 0.15), {.size = 26}).shape, color("cream/85"));
 }
@@ -142,7 +144,7 @@ const StyleEntry kPanel{"panel", "color radius trim", drawPanel};
 const StyleEntry kDialog{"dialog", "title color bar", drawDialog};
 const StyleEntry kField{"field", "color radius", drawField};
 const StyleEntry kBanner{"banner", "text color ink", drawBanner};
-const StyleEntry kArea{"area", "text color note", drawArea};
+const StyleEntry kArea{"area", "text color note top", drawArea};
 const StyleEntry kBubble{"bubble", "text tail color", drawBubble};
 const StyleEntry kTile{"tile", "text glyph color note", drawTile};
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kRoundsPerBanker = 3;
 constexpr int kRobotBetsPerSecond = 4;
-constexpr int64_t kSystemGold = 100'000'000;
 
 int64_t sum(const std::vector<int64_t>& amounts)
 {
@@ -53,12 +52,17 @@ void BettingDealer::startFree()
     enter(kFree, m_rules.freeSeconds, [this] { startBetting(); });
     announceFree();
     const bool isUp = m_banker == kNone ? !m_applicants.empty() : ++m_bankerRounds >= kRoundsPerBanker;
-    if (isUp)
+    if (isUp || bankerIsPoor())
         passBank();
+    else if (m_banker == kNone && ++m_bankerRounds > 1)
+        letRobotApply();
 }
 
 void BettingDealer::startBetting()
 {
+    // Gold can also go between rounds, to the bank or a loudspeaker.
+    if (bankerIsPoor())
+        passBank();
     enter(kBetting, m_rules.bettingSeconds, [this] { startResult(); });
     announceBetting();
     for (int bet = 1; bet < (m_rules.bettingSeconds - 1) * kRobotBetsPerSecond; ++bet)
@@ -83,6 +87,8 @@ void BettingDealer::letRobotBet()
 
 void BettingDealer::pay()
 {
+    if (m_banker == kNone)
+        m_systemGold += resultOf(kNone);
     for (Player* player : table().players()) {
         if (player->chair == m_banker || staked(player->chair) > 0)
             table().settle(*player, std::max(resultOf(player->chair), -player->account.gold));
@@ -139,13 +145,37 @@ int64_t BettingDealer::resultOf(uint16_t chair) const
 int64_t BettingDealer::bankerGold() const
 {
     const Player* player = table().at(m_banker);
-    return player ? player->account.gold : kSystemGold;
+    return player ? player->account.gold : m_systemGold;
 }
 
-void BettingDealer::apply(uint16_t chair)
+bool BettingDealer::apply(uint16_t chair)
 {
+    const Player* player = table().at(chair);
+    if (!player || player->account.gold < m_rules.bankerMinimum)
+        return false;
     std::erase(m_applicants, chair);
     m_applicants.push_back(chair);
+    announceApplicant(chair);
+    return true;
+}
+
+bool BettingDealer::bankerIsPoor() const
+{
+    const Player* player = table().at(m_banker);
+    return player && player->account.gold < m_rules.bankerMinimum;
+}
+
+void BettingDealer::letRobotApply()
+{
+    if (!m_rules.robotsApply || !m_applicants.empty())
+        return;
+    std::vector<Player*> robots;
+    for (Player* player : table().players()) {
+        if (player->robot && player->account.gold >= m_rules.bankerMinimum)
+            robots.push_back(player);
+    }
+    if (!robots.empty())
+        apply(random().pick(robots)->chair);
 }
 
 void BettingDealer::resign(uint16_t chair)

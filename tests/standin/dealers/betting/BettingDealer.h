@@ -18,6 +18,10 @@ struct BettingRules {
     /// The gold changes hands this long after the draw.
     double paySeconds = 14;
     int robots = 11;
+    /// The least gold to apply for the bank and to keep it.
+    int64_t bankerMinimum = 1;
+    /// A robot asks for the bank when the system has held it for a round and nobody waits.
+    bool robotsApply = false;
 };
 
 /// The endless cycle of a shared betting table: free time, betting with robots, draw, payment. It keeps the bets and
@@ -43,6 +47,8 @@ protected:
     virtual int64_t outcome(int area, int64_t amount) const = 0;
     /// The bank has changed hands, at the start of free time or on `resign`.
     virtual void announceBanker() {}
+    /// The chair has joined the queue for the bank.
+    virtual void announceApplicant(uint16_t) {}
     /// Asked before the draw is announced, for a game whose shows differ in length.
     virtual int resultSeconds() const { return m_rules.resultSeconds; }
     /// Whether the game's limits allow the bet; asked for robots too.
@@ -66,8 +72,9 @@ protected:
     uint16_t banker() const { return m_banker; }
     int64_t bankerGold() const;
     const std::deque<uint16_t>& applicants() const { return m_applicants; }
-    /// The first applicant takes over when free time begins; a banker gives way after three rounds.
-    void apply(uint16_t chair);
+    /// The first applicant takes over when free time begins; a banker gives way after three rounds, or as soon as
+    /// the gold falls below the minimum. False, and not queued, for a player who has less than that.
+    bool apply(uint16_t chair);
     /// Leaves the queue or the bank.
     void resign(uint16_t chair);
 
@@ -79,12 +86,15 @@ private:
     void letRobotBet();
     void pay();
     void passBank();
+    bool bankerIsPoor() const;
+    void letRobotApply();
 
     const BettingRules m_rules;
     Phase m_phase = kFree;
     double m_phaseEnd = 0;
     std::map<uint16_t, std::vector<int64_t>> m_bets;
     uint16_t m_banker = kNone;
+    int64_t m_systemGold = 100'000'000;
     int m_bankerRounds = 0;
     std::deque<uint16_t> m_applicants;
 };

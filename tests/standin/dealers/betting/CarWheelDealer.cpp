@@ -12,9 +12,12 @@ constexpr int64_t kLimit = 200'000'000;
 class CarWheelDealer : public BettingDealer {
 public:
     explicit CarWheelDealer(Table& table)
-        : BettingDealer(
-              table,
-              {.areas = 8, .chips = {10'000, 20'000}, .bettingSeconds = 15, .resultSeconds = 13, .paySeconds = 8})
+        : BettingDealer(table, {.areas = 8,
+                                .chips = {10'000, 20'000},
+                                .bettingSeconds = 15,
+                                .resultSeconds = 13,
+                                .paySeconds = 8,
+                                .robotsApply = true})
     {
         for (int& position : m_positions)
             position = random().between(1, 16);
@@ -37,7 +40,6 @@ public:
             announceBet(player.chair, body.u8(0) - 1, body.i64(1));
         } else if (sub == 12) {
             apply(player.chair);
-            table().broadcast(103, Bytes(2).u16(0, player.chair));
         } else if (sub == 13) {
             table().broadcast(108, Bytes(2).u16(0, player.chair));
             resign(player.chair);
@@ -62,6 +64,8 @@ private:
     {
         table().broadcast(101, Bytes(11).u16(0, chair).u8(2, area + 1).i64(3, amount));
     }
+
+    void announceApplicant(uint16_t chair) override { table().broadcast(103, Bytes(2).u16(0, chair)); }
 
     void announceBanker() override
     {

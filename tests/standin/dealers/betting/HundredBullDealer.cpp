@@ -38,7 +38,10 @@ std::array<int, 3> strengthOf(std::span<const uint8_t> hand)
 
 class HundredBullDealer : public BettingDealer {
 public:
-    explicit HundredBullDealer(Table& table) : BettingDealer(table, {.resultSeconds = 17}) {}
+    explicit HundredBullDealer(Table& table)
+        : BettingDealer(table, {.resultSeconds = 17, .bankerMinimum = kBankerCondition, .robotsApply = true})
+    {
+    }
 
     SceneRecord scene(Player& player) override
     {
@@ -63,7 +66,6 @@ public:
                 table().send(player.chair, 107, betRecord(player.chair, area, body.i64(1)));
         } else if (sub == 2) {
             apply(player.chair);
-            table().broadcast(103, Bytes(2).u16(0, player.chair));
         } else if (sub == 3) {
             resign(player.chair);
             table().broadcast(108, Bytes(2).u16(0, player.chair));
@@ -78,6 +80,7 @@ private:
 
     void announceFree() override { table().broadcast(99, Bytes(1).u8(0, secondsLeft())); }
     void announceBanker() override { table().broadcast(104, Bytes(10).u16(0, banker()).i64(2, bankerGold())); }
+    void announceApplicant(uint16_t chair) override { table().broadcast(103, Bytes(2).u16(0, chair)); }
 
     void announceBetting() override
     {

@@ -11,14 +11,16 @@ constexpr int kEmpty = 0x7FFFFFFF;
 constexpr int kDrill = 15;
 constexpr int kSide = 7;
 
-/// The gem game for one player. Progress lasts as long as the seat.
+/// The gem game for one player. Progress lasts as long as the seat, or until the next visit when the player leaves
+/// saving it.
 class GemDealer : public Dealer {
 public:
     using Dealer::Dealer;
 
-    void onSit(Player&) override
+    void onSit(Player& player) override
     {
         clearBoard();
+        restoreProgress(player.account);
         announceOthers();
     }
 
@@ -45,6 +47,8 @@ public:
             m_lineValue = std::clamp(body.i32(0), 10, 200);
         else if (sub == 104 && m_level == 4)
             payTreasure(player);
+        else if (sub == 105)
+            saveProgress(player.account, body.i32(0) == 1);
     }
 
 private:
@@ -185,6 +189,28 @@ private:
         m_exit = random().between(0, 4);
     }
 
+    void saveProgress(Account& account, bool keep)
+    {
+        auto& saved = account.counters;
+        for (const auto& [key, value] : {std::pair(kSavedLevel, m_level), {kSavedBricks, m_bricks}}) {
+            if (keep)
+                saved[key] = value;
+            else
+                saved.erase(key);
+        }
+    }
+
+    void restoreProgress(Account& account)
+    {
+        auto& saved = account.counters;
+        if (!saved.contains(kSavedLevel))
+            return;
+        m_level = static_cast<int>(saved[kSavedLevel]);
+        m_bricks = static_cast<int>(saved[kSavedBricks]);
+        saved.erase(kSavedLevel);
+        saved.erase(kSavedBricks);
+    }
+
     void announceOthers()
     {
         table().after(25, [this] {
@@ -198,6 +224,8 @@ private:
     }
 
     static constexpr int kLargestExcess = 4;
+    static constexpr char kSavedLevel[] = "gem.level";
+    static constexpr char kSavedBricks[] = "gem.bricks";
 
     Board m_board{};
     std::array<int, kSide> m_preview{};
