@@ -116,6 +116,9 @@ struct Renderer::State {
     Rect viewport;
     Rect clip;
     float pixelRatio = 1;
+    bool presenting = false;
+    /// Rectangles of the window watched for what is drawn over them, and the largest share of each covered so far.
+    std::vector<std::pair<Rect, float>> watches;
 
     Surface* batchSurface = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -132,6 +135,8 @@ struct Renderer::State {
     {
         if (measured)
             return measure(corners);
+        if (!watches.empty() && presenting && !target)
+            noteCover(corners);
         if (&surface != batchSurface)
             flush();
         batchSurface = &surface;
@@ -154,6 +159,24 @@ struct Renderer::State {
                                 corner(area.maxX(), area.y, source.maxX(), source.maxY()),
                                 corner(area.maxX(), area.maxY(), source.maxX(), source.y),
                                 corner(area.x, area.maxY(), source.x, source.y)});
+    }
+
+    void noteCover(std::span<const SDL_Vertex> corners)
+    {
+        if (std::ranges::all_of(corners, [](const SDL_Vertex& corner) { return corner.color.a == 0; }))
+            return;
+        Vec2 low{corners[0].position.x, corners[0].position.y};
+        Vec2 high = low;
+        for (const SDL_Vertex& corner : corners) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        const Rect drawn = clip.intersection(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+        for (auto& [area, covered] : watches) {
+            const Rect over = area.intersection(drawn);
+            if (!over.size().empty() && !area.size().empty())
+                covered = std::max(covered, over.width * over.height / (area.width * area.height));
+        }
     }
 
     void measure(std::span<const SDL_Vertex> corners) const
@@ -343,10 +366,38 @@ void Renderer::present(const std::function<void()>& content)
     SDL_GetRendererOutputSize(m_state->device.get(), &width, &height);
     const Rect frame = Window::frameIn({width, height});
     m_state->pixelRatio = frame.height / runtimeOptions().frameSize.height;
+    m_state->presenting = true;
+    m_state->watches.clear();
     m_state->drawPicture(nullptr, {width, height}, frame, kBlack, content);
+    m_state->presenting = false;
     const Stopwatch stopwatch(m_state->deviceSeconds);
     finishUnseenFrame(*m_state->device);
     SDL_RenderPresent(m_state->device.get());
+}
+
+bool Renderer::drawsWindow() const
+{
+    return m_state->presenting && m_state->target == nullptr;
+}
+
+float Renderer::windowPixelsPerDevicePixel() const
+{
+    int deviceWidth = 0;
+    SDL_GetRendererOutputSize(m_state->device.get(), &deviceWidth, nullptr);
+    int windowWidth = 0;
+    SDL_GetWindowSize(service<Window>().handle(), &windowWidth, nullptr);
+    return deviceWidth > 0 ? static_cast<float>(windowWidth) / deviceWidth : 1;
+}
+
+size_t Renderer::watchCover(const Rect& devicePixels)
+{
+    m_state->watches.emplace_back(devicePixels, 0.0f);
+    return m_state->watches.size() - 1;
+}
+
+float Renderer::coveredShare(size_t watch) const
+{
+    return watch < m_state->watches.size() ? m_state->watches[watch].second : 0;
 }
 
 double Renderer::deviceSeconds() const

@@ -56,6 +56,15 @@ public:
     Image capture(Size pixels, Color background, const std::function<void()>& content);
     /// Draws into the window and shows the result.
     void present(const std::function<void()>& content);
+    /// Whether what is drawn now goes to the window, in its device pixels, rather than into a picture.
+    bool drawsWindow() const;
+    /// The pixels of the window for one device pixel.
+    float windowPixelsPerDevicePixel() const;
+    /// From now to the end of the frame drawn into the window, notes the largest share of a rectangle of device
+    /// pixels that any one later drawing covers: what the window's own pages would hide.
+    size_t watchCover(const Rect& devicePixels);
+    /// That share, for a watch of the frame last presented; 0 for one that is not known.
+    float coveredShare(size_t watch) const;
 
     /// The part of `threadSeconds` spent in the graphics library; benchmarks tell the client's own work by it.
     double deviceSeconds() const;

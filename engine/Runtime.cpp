@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "engine/Desktop.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
@@ -52,22 +53,38 @@ void handleKey(const SDL_KeyboardEvent& key)
     }
 }
 
+/// Where a button or wheel event happened. While pages lie over the window, the pointer's way back from one is not
+/// always reported, and those events then carry the place where it went in; the display itself knows better.
+Vec2 pointerPlace(int eventX, int eventY)
+{
+    const Desktop* const around = startedDesktop();
+    if (!around || !around->isStarted())
+        return toWorld(eventX, eventY);
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(service<Window>().handle(), &left, &top);
+    return toWorld(x - left, y - top);
+}
+
 void handleInput(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input().touchDown(toWorld(event.button.x, event.button.y));
+            input().touchDown(pointerPlace(event.button.x, event.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input().touchUp(toWorld(event.button.x, event.button.y));
+            input().touchUp(pointerPlace(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         input().touchMove(toWorld(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEWHEEL:
-        input().turnWheel(toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        input().turnWheel(pointerPlace(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         break;
     case SDL_KEYDOWN:
         handleKey(event.key);
@@ -140,9 +157,14 @@ void Runtime::run(std::optional<int> frameLimit)
         nextStep = std::max(nextStep, Time::now() - kFrameTime * (kMostStepsPerDraw - 1));
         for (const auto now = Time::now(); nextStep <= now; nextStep += kFrameTime)
             director().step();
+        Desktop* const around = startedDesktop();
         if (director().isAnimating()) {
             renderer().present([] { director().draw(renderer()); });
             ++drawn;
+            if (Desktop* const started = startedDesktop())
+                started->endFrame();
+        } else if (around) {
+            around->pump();
         }
         std::this_thread::sleep_until(nextStep);
     }

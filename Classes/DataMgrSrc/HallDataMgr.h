@@ -86,6 +86,7 @@ struct RoomSettings {
     int chairsPerTable = 0;
 
     bool isAntiCheat() const { return (serverRule & kRuleAntiCheat) != 0; }
+    bool playsForGold() const { return tagGameServer::playsForGold(serverType); }
 };
 
 /// The client's shared store, and the keeper of the one modal pop-up. Engine thread only, but for the two atomic flags.

@@ -22,6 +22,14 @@ const GameRow& currentGame()
     return GameTable::getInstance().rowOf(HallDataMgr::getInstance().gameKind);
 }
 
+/// Whether the gold in the room's user records is the player's own, and not points that the room counts. Lobbies that
+/// keep no index of the entered room still know the room they are in: its settings say.
+bool roomPlaysForGold()
+{
+    const RoomPtr room = GameDataMgr::getInstance().enteredRoom();
+    return room ? room->playsForGold() : HallDataMgr::getInstance().room.playsForGold();
+}
+
 void updateSeat(const UserData& user)
 {
     if (TableMgr& tables = TableMgr::getInstance(); tables.haveTableList())
@@ -165,7 +173,7 @@ void RoomHandlers::OnUserScore(wire::Reader in)
         return;
 
     const bool isOwn = score->userId == m_hall.userId;
-    if (const RoomPtr room = GameDataMgr::getInstance().enteredRoom(); isOwn && room && room->playsForGold()) {
+    if (isOwn && roomPlaysForGold()) {
         m_hall.gold = score->gold;
         m_hall.bean = 0;
     }
@@ -267,8 +275,8 @@ void RoomHandlers::takeOverOwnUser(const UserData& user)
     m_hall.faceId = user.faceId;
     m_hall.customFaceId = static_cast<uint16_t>(user.customFaceId);
     m_hall.ingot = user.ingot;
-    const RoomPtr room = GameDataMgr::getInstance().enteredRoom();
-    if (room ? room->playsForGold() : currentGame().takesGoldWithoutRoom)
+    const bool knowsRoom = GameDataMgr::getInstance().enteredRoom() != nullptr;
+    if (roomPlaysForGold() || (!knowsRoom && currentGame().takesGoldWithoutRoom))
         m_hall.gold = user.gold;
 }
 

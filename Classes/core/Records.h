@@ -132,7 +132,11 @@ struct tagGameServer {
     bool hasPassword() const;
     bool isAntiCheat() const { return (serverRule & kRuleAntiCheat) != 0; }
     /// False where the room counts points of its own: they are not the player's gold, and the bank is refused.
-    bool playsForGold() const { return serverType != kServerTypeScore && serverType != kServerTypePractice; }
+    bool playsForGold() const { return playsForGold(serverType); }
+    static bool playsForGold(uint16_t serverType)
+    {
+        return serverType != kServerTypeScore && serverType != kServerTypePractice;
+    }
 
     static std::optional<tagGameServer> decode(wire::Reader in);
 };

@@ -14,6 +14,8 @@
 #include "hall/Task.h"
 #include "hall/WebNotice.h"
 
+#include <cmath>
+
 namespace hall {
 
 using namespace engine;
@@ -50,11 +52,27 @@ void Plazz::init()
     m_games = &ui::get<ui::ListView>(sceneNode(), kTagGameList);
     for (const tagGameConfig& game : GameConfigMgr::getInstance().games())
         initOneListByKind(game);
-    m_games->scrollTo(m_games->maxOffset() * HallDataMgr::getInstance().plazaScrollPercent / 100);
-    for (const auto& [name, pages] : {std::pair("games_previous", -1), std::pair("games_next", 1)}) {
-        ui::onClick(sceneNode(), name,
-                    [this, pages] { m_games->scrollTo(m_games->offset() + pages * kPageWidth, kPageSeconds); });
-    }
+    for (const auto& [name, pages] : {std::pair("games_previous", -1), std::pair("games_next", 1)})
+        ui::onClick(sceneNode(), name, [this, pages] { turnPage(pages); });
+    showArrows();
+    schedule("arrows", 0, [this] { showArrows(); });
+}
+
+void Plazz::turnPage(int pages)
+{
+    // To the start of the next page, also when a drag has left the list between two, or the end has.
+    constexpr float kNearlyWhole = 0.01f;
+    const float at = m_games->offset() / kPageWidth;
+    const float page = pages > 0 ? std::floor(at + kNearlyWhole) + 1 : std::ceil(at - kNearlyWhole) - 1;
+    m_games->scrollTo(page * kPageWidth, kPageSeconds);
+}
+
+/// An arrow is lit while there is more of the list on its side.
+void Plazz::showArrows()
+{
+    constexpr float kEnd = 1;
+    ui::get<ui::Button>(sceneNode(), "games_previous").setActive(m_games->offset() > kEnd);
+    ui::get<ui::Button>(sceneNode(), "games_next").setActive(m_games->offset() < m_games->maxOffset() - kEnd);
 }
 
 void Plazz::onEnter()
@@ -69,6 +87,8 @@ void Plazz::onEnter()
 void Plazz::onEnterTransitionDidFinish()
 {
     HallHeader::onEnterTransitionDidFinish();
+    // Only now has the list its final width.
+    m_games->scrollTo(m_games->maxOffset() * HallDataMgr::getInstance().plazaScrollPercent / 100);
     leaveGame();
     listenToDownloads();
     if (HallDataMgr::getInstance().loginType == LoginType::Visitor)
@@ -105,7 +125,7 @@ GameList* Plazz::tileOf(int kind) const
 float Plazz::GetScrollViewPercent() const
 {
     const float range = m_games->maxOffset();
-    return range > 0 ? std::trunc(std::abs(m_games->offset() / range * 100)) : 100;
+    return range > 0 ? std::abs(m_games->offset() / range * 100) : 100;
 }
 
 void Plazz::listenToDownloads()

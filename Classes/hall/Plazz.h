@@ -33,6 +33,8 @@ protected:
 private:
     // The games
     void initOneListByKind(const tagGameConfig& game);
+    void turnPage(int pages);
+    void showArrows();
     void onTileTapped(GameList& tile, const tagGameConfig& game);
     GameList* tileOf(int kind) const;
     float GetScrollViewPercent() const;

@@ -15,6 +15,8 @@ public:
     void setBackgroundColor(Color color) { m_fill = color; }
     /// Nine-sliced over the whole panel. A panel without a size takes the picture's.
     ImageView& setBackground(const std::string& picture);
+    /// None until a picture is set.
+    const ImageView* background() const { return m_background.get(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& transform, Color color) override;

@@ -1,5 +1,7 @@
 #include "engine/ui/WebView.h"
 
+#include "engine/Desktop.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 
 namespace engine::ui {
@@ -23,7 +25,22 @@ WebView::WebView(Size size, std::string url)
     m_address->setColor(kInk);
     m_address->setAnchor(kAnchorTopLeft);
     setSize(size);
-    loadUrl(std::move(url));
+    if (!url.empty())
+        loadUrl(std::move(url));
+}
+
+WebView::~WebView() = default;
+
+void WebView::loadUrl(std::string url)
+{
+    if (!isWebPageAddress(url)) {
+        logWarning("A web view loads only http and https addresses, not " + url);
+        return;
+    }
+    m_url = std::move(url);
+    m_address->setText(m_url);
+    if (m_page)
+        m_page->load(m_url);
 }
 
 void WebView::onSizeChanged()
@@ -32,12 +49,42 @@ void WebView::onSizeChanged()
     m_address->setPosition({kPadding, size().height - kPadding});
 }
 
+bool WebView::openPage()
+{
+    // The toolkit starts with the first page that is drawn in the window, not with the client.
+    if (!std::exchange(m_askedForPage, true)) {
+        m_page = desktop().openPage();
+        if (m_page && !m_url.empty())
+            m_page->load(m_url);
+    }
+    return m_page != nullptr;
+}
+
 void WebView::draw(Renderer& renderer, const Transform& transform, Color color)
 {
     Panel::draw(renderer, transform, color);
+    if (renderer.drawsWindow() && m_page)
+        return;
     const float barHeight = m_address->size().height + 2 * kPadding;
     renderer.fillRect({0, size().height - barHeight, size().width, barHeight}, transform, kAddressBarColor * color);
     m_address->visit(renderer, transform, color);
+}
+
+void WebView::drawTree(Renderer& renderer, const Transform& transform, Color color, Color childColor)
+{
+    if (!renderer.drawsWindow() || !openPage())
+        return Panel::drawTree(renderer, transform, color, childColor);
+    // What the layout put into the view stands in for a page; the page itself covers the view. Only the background
+    // is drawn, which shows while the page loads or makes way for what is drawn over it.
+    if (color.a > 0)
+        draw(renderer, transform, color);
+    const Rect device = transform.apply(Rect({}, size()));
+    const float ratio = renderer.windowPixelsPerDevicePixel();
+    const Rect window{device.x * ratio, device.y * ratio, device.width * ratio, device.height * ratio};
+    // The page grows with the window and the node's scale, as the rest of the screen does.
+    const float zoom = size().width > 0 ? std::clamp(window.width / size().width, 0.25f, 5.0f) : 1.0f;
+    // Watched from here on, so that only what is drawn over the view counts.
+    m_page->place(window, zoom, renderer.watchCover(device));
 }
 
 } // namespace engine::ui

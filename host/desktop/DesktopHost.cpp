@@ -1,8 +1,10 @@
 #include "host/desktop/DesktopHost.h"
 
+#include "engine/Desktop.h"
 #include "engine/Director.h"
 #include "engine/Store.h"
 #include "engine/Text.h"
+#include "engine/gtk/Shell.h"
 #include "host/Replies.h"
 
 #include <arpa/inet.h>
@@ -21,8 +23,8 @@ constexpr uint8_t kChannelLogonMethod = 1;
 
 } // namespace
 
-DesktopHost::DesktopHost(std::string account, std::string password)
-    : m_account(std::move(account)), m_password(std::move(password))
+DesktopHost::DesktopHost(std::string account, std::string password, std::string photo)
+    : m_account(std::move(account)), m_password(std::move(password)), m_photo(std::move(photo))
 {
 }
 
@@ -65,6 +67,31 @@ void DesktopHost::thirdLogin()
     const std::string id = getMachineID();
     post(&Replies::thirdLoginSuccess, Identity{.account = "pc" + id, .nickName = "玩家" + id.substr(0, 4)},
          kChannelLogonMethod);
+}
+
+void DesktopHost::pickImg()
+{
+    choosePhoto(&Replies::nativeDidPickImgFinish);
+}
+
+bool DesktopHost::openphoto()
+{
+    choosePhoto(&Replies::UserHeadChange);
+    return true;
+}
+
+void DesktopHost::choosePhoto(engine::Slot<const std::string&> Replies::*answer)
+{
+    if (!m_photo.empty())
+        return post(answer, m_photo);
+    const engine::shell::FileFilter pictures{
+        "图片 (PNG、JPEG、GIF)",
+        {"image/png", "image/jpeg", "image/gif"},
+        {"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG", "*.gif", "*.GIF"}};
+    engine::desktop().chooseFile("选择头像图片", pictures, [answer](std::optional<std::string> file) {
+        if (file)
+            post(answer, *file);
+    });
 }
 
 void DesktopHost::exitToOs()

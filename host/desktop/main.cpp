@@ -13,7 +13,9 @@ std::shared_ptr<host::Host> makeHost(const Settings& settings)
     const char* password = std::getenv("GAMEHALL_PASSWORD");
     if (!account.empty() && !password)
         throw SettingsError("The setting \"account\" needs its password in the environment variable GAMEHALL_PASSWORD");
-    return std::make_shared<host::DesktopHost>(account, password ? password : "");
+    // Names the photo that the player picks, in place of the file chooser; for runs without a person.
+    const char* photo = std::getenv("GAMEHALL_PHOTO");
+    return std::make_shared<host::DesktopHost>(account, password ? password : "", photo ? photo : "");
 }
 
 } // namespace

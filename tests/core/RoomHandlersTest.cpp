@@ -84,13 +84,26 @@ TEST_F(RoomHandling, ARoomsOwnPointsAreNotThePlayersGold)
         send(Line::Room, 3, 100, user(kOwnId, "me"));
         send(Line::Room, 3, 101, Bytes(32).u32(0, kOwnId).i64(4, 600));
     }
+    // Without the room's index the room's own settings tell.
     game().setEnterRoom(1);
+    hall().room.serverType = 2;
     send(Line::Room, 3, 100, user(kOwnId, "me"));
+    send(Line::Room, 3, 101, Bytes(32).u32(0, kOwnId).i64(4, 600));
     EXPECT_EQ(hall().gold, 0);
 
     GameTable::getInstance().add({.kind = kKind, .takesGoldWithoutRoom = true});
     send(Line::Room, 3, 100, user(kOwnId, "me"));
     EXPECT_EQ(hall().gold, 500);
+}
+
+TEST_F(RoomHandling, TheOwnScoreReachesTheHallAlsoWithoutTheRoomsIndex)
+{
+    game().setEnterRoom(-1);
+    hall().room.serverType = 1;
+    send(Line::Room, 3, 100, user(kOwnId, "me"));
+    EXPECT_EQ(hall().gold, 500);
+    send(Line::Room, 3, 101, Bytes(32).u32(0, kOwnId).i64(4, 1'007'000));
+    EXPECT_EQ(hall().gold, 1'007'000);
 }
 
 TEST_F(RoomHandling, IgnoresRecordsThatDoNotFit)

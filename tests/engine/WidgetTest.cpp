@@ -1,3 +1,4 @@
+#include "engine/Desktop.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
 
@@ -203,6 +204,24 @@ TEST_F(WidgetTest, ScreenRefusesTapsThatAPlayerCouldNotMake)
     button.setVisible(false);
     EXPECT_NONFATAL_FAILURE(screen.tap("ok"), "missing or hidden");
     EXPECT_THAT(events, testing::IsEmpty());
+}
+
+TEST_F(WidgetTest, WebViewLoadsOnlyWebAddresses)
+{
+    auto& view = stage().add<WebView>(Size{300, 200}, "https://pages.example/a.aspx?x=1");
+    for (const std::string refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://pages.example/", "about:blank", "http:", ""}) {
+        view.loadUrl(refused);
+        EXPECT_EQ(view.url(), "https://pages.example/a.aspx?x=1") << refused;
+        EXPECT_TRUE(logs.contains("not " + refused)) << refused;
+    }
+    view.loadUrl("HTTP://Pages.Example/b");
+    EXPECT_EQ(view.url(), "HTTP://Pages.Example/b");
+    // Without a display the view shows the address in place of the page, and starts no toolkit.
+    EXPECT_TRUE(screen.showsText("HTTP://Pages.Example/b"));
+    director().screenshot();
+    EXPECT_FALSE(view.showsPage());
+    EXPECT_EQ(startedDesktop(), nullptr);
 }
 
 TEST(LogCapture, UnexpectedResourceErrorFailsTheTest)

@@ -1,6 +1,7 @@
 #include "tests/hall/HallJourney.h"
 
 #include "DataMgrSrc/NetworkMgr.h"
+#include "tests/support/Look.h"
 
 namespace hall_test {
 namespace {
@@ -19,6 +20,7 @@ void HallJourney::shoot(const std::string& name)
 {
     screen.advance(kRestSeconds);
     screen.screenshot(name);
+    support::expectReadable(name);
 }
 
 void HallJourney::confirm(const std::string& text)

@@ -1,5 +1,6 @@
 #include "PublicSrc/FramList.h"
 #include "host/Replies.h"
+#include "host/desktop/DesktopHost.h"
 #include "tests/hall/HallJourney.h"
 
 namespace hall_test {
@@ -173,6 +174,32 @@ TEST_F(PersonalTest, HeadPictures)
     open("Button_return");
     pickPhoto(300, 200);
     EXPECT_THAT(asked(123), SizeIs(1));
+}
+
+TEST_F(PersonalTest, TheDesktopHostHandsOverTheChosenPhoto)
+{
+    openPage();
+    const std::string photo = std::filesystem::path(folder.path()) / "chosen.png";
+    engine::Image(64, 64, {200, 100, 50}).savePng(photo);
+    const auto chooseWith = [&](std::string named) {
+        host::install(std::make_shared<host::DesktopHost>("", "", std::move(named)));
+        screen.tap("Button_head");
+        screen.tap("custom_head");
+        settle();
+        screen.advance(1);
+    };
+
+    // Without a display there is no chooser, and as with a cancelled one nothing is handed over.
+    chooseWith("");
+    EXPECT_THAT(asked(123), IsEmpty());
+    EXPECT_EQ(popUpText(), std::nullopt);
+
+    chooseWith(photo);
+    Bytes upload = signedRequest(9352);
+    for (size_t pixel = 0; pixel < 48 * 48; ++pixel)
+        upload.raw(136 + 4 * pixel, {50, 100, 200, 255});
+    EXPECT_THAT(asked(123), ElementsAre(upload));
+    EXPECT_FALSE(screen.showsPicture("im_head_man"));
 }
 
 } // namespace

@@ -34,6 +34,11 @@ protected:
     }
 
     engine::ui::ListView& games() { return *screen.find<engine::ui::ListView>("games"); }
+    bool arrowIsLit(const char* arrow) const
+    {
+        const auto* button = screen.find<engine::ui::Button>(arrow);
+        return button && button->isEnabled() && button->isBright();
+    }
 };
 
 TEST_F(PlazaTest, GreetsOnceARunAndAsksForTheSignInAfterTheLevel)
@@ -88,14 +93,27 @@ TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)
         screen.screenshot("plaza_page" + std::to_string(page));
     }
     EXPECT_EQ(games().offset(), games().maxOffset());
+    EXPECT_FALSE(arrowIsLit("games_next"));
     open("games_previous");
+    EXPECT_TRUE(arrowIsLit("games_next"));
+    games().scrollTo(games().offset() - 100);
+    const int kind = games().item(11)->tag();
+    screen.reveal(games().item(11));
     const float offset = games().offset();
 
-    const int kind = games().item(11)->tag();
     useBareLobby(kind);
-    ASSERT_TRUE(launch(kind));
-    ASSERT_TRUE(returnToPlaza());
-    EXPECT_NEAR(games().offset(), offset, games().maxOffset() / 10);
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(launch(kind));
+        ASSERT_TRUE(returnToPlaza());
+        EXPECT_NEAR(games().offset(), offset, 1) << "return " << visit + 1;
+    }
+    // The arrows page from a page's start.
+    open("games_previous");
+    EXPECT_FLOAT_EQ(std::fmod(games().offset(), 4 * (257 + 25)), 0);
+    for (int page = 0; page < 5 && arrowIsLit("games_previous"); ++page)
+        open("games_previous");
+    EXPECT_FALSE(arrowIsLit("games_previous"));
+    EXPECT_EQ(games().offset(), 0);
 
     // The plainer tiles have their pictures too.
     games().removeAllItems();

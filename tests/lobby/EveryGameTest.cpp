@@ -1,6 +1,7 @@
 #include "tests/lobby/LobbyJourney.h"
 
 #include "engine/Files.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -18,9 +19,13 @@ struct Game {
     size_t polls = 0;
     /// The first request goes out while the lobby is built.
     bool pollsAtOnce = false;
+    std::span<const support::LookAllowance> tableLook = {};
 };
 
 constexpr uint32_t kOlder = 0x06060003;
+// At the two-seat desks a name's box reaches 3 units into the head above it and the seat behind it, where their fixed
+// places put them; the letters themselves stay clear.
+constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
 using enum AfterLogon;
 
 const Game kGames[] = {
@@ -43,7 +48,8 @@ const Game kGames[] = {
      .quickEnter = QuickEnter::RandomSeat,
      .version = kOlder,
      .polls = 2,
-     .pollsAtOnce = true},
+     .pollsAtOnce = true,
+     .tableLook = kTwoSeatDesks},
     {.kind = 6, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat},
     {.kind = 801, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat},
     {.kind = 2010, .afterLogon = ListsTables, .quickEnter = QuickEnter::AnySeat, .polls = 5, .pollsAtOnce = true},
@@ -93,6 +99,7 @@ protected:
         EXPECT_THAT(sent(Line::Room, 3, 9), ElementsAre(pageRequest(0)));
         EXPECT_TRUE(screen.waitForText("清风"));
         screen.screenshot("tables_" + std::to_string(game.kind));
+        support::expectReadable("tables_" + std::to_string(game.kind), game.tableLook);
         expectSeatRequests(0, {});
         screen.tap("fastenter_btn");
         if (game.quickEnter == QuickEnter::RandomSeat)
@@ -131,6 +138,7 @@ TEST_P(EveryGame, LeadsFromItsTileToASeatRequestAndBackToThePlaza)
 
     openLobby(game.kind);
     screen.screenshot("rooms_" + std::to_string(game.kind));
+    support::expectReadable("rooms_" + std::to_string(game.kind));
     EXPECT_THAT(screen.textOf("room_0"), HasSubstr(game.pollsAtOnce ? "31" : "158"));
     screen.advance(21);
     const Bytes levelQuery = Bytes(136).u32(0, 1001).text(4, 33, hall().password).text(70, 33, hall().machineId);

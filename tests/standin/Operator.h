@@ -23,6 +23,8 @@ struct Options {
     std::filesystem::path packages;
     /// Whether the client's packets and web requests are kept for a test to read.
     bool record = true;
+    /// Whether every room seats robots at some of its tables when it opens (`Room::seatIdleRobots`).
+    bool idleRobots = false;
 };
 
 /// The operator's side on loopback: login server, room servers and web services.

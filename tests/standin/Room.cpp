@@ -34,6 +34,17 @@ Room::Room(Operator& servers, RoomInfo info) : m_servers(servers), m_info(std::m
 {
     for (uint16_t id = 0; id < m_info.tables; ++id)
         m_tables.emplace_back(*this, id);
+    if (m_servers.options().idleRobots)
+        seatIdleRobots();
+}
+
+void Room::seatIdleRobots()
+{
+    // The server places the players of an anti-cheat room itself, and the shared tables list nobody.
+    if (m_tables.size() < 3 || (m_info.rule & kRuleAntiCheat) != 0)
+        return;
+    table(1).fillWithRobots(1);
+    table(2).fillWithRobots(std::max(table(2).chairs() - 1, 1));
 }
 
 Player* Room::playerOf(const Account& account)

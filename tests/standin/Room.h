@@ -28,6 +28,9 @@ public:
     void moveToAnotherTable(Player& player);
     /// A robot who has no seat; a new one when all have.
     Player& idleRobot();
+    /// Where a room lists its tables, seats a ready robot at the second table and all but one chair of the third, so
+    /// that the lists have somebody to show. A person who sits down there plays with them.
+    void seatIdleRobots();
 
     /// To everybody in the room.
     void broadcast(uint16_t main, uint16_t sub, const Bytes& body = {});

@@ -34,7 +34,8 @@ void run(standin::Operator& servers)
 
 int main(int argc, char** argv)
 {
-    standin::Options options{.loginPort = 8400, .webPort = 8480, .seed = std::random_device()(), .record = false};
+    standin::Options options{
+        .loginPort = 8400, .webPort = 8480, .seed = std::random_device()(), .record = false, .idleRobots = true};
     std::string settingsPath;
     bool freePorts = false;
 

@@ -13,6 +13,7 @@ constexpr int kTagLock = 0;
 constexpr int kTagPlaying = 1;
 constexpr int kTagFirstPanel = 10;
 constexpr float kPanelHeight = 112;
+constexpr char kSeatNameName[] = "seat_name";
 constexpr char kPlayingPicture[] = "room_res/desk_playing.png";
 constexpr char kIdlePicture[] = "room_res/desk_empty.png";
 
@@ -80,6 +81,7 @@ void DeskCell::userEnter(const UserData& user, Chair chair)
     addHead(panel, {middle, 68}, head, m_style.headSize, m_style.headStencil);
 
     auto& name = panel.addAt<Label>({.position = {middle, 15}}, user.nickName, 18, kGreen);
+    name.setName(kSeatNameName);
     name.setDimensions(m_style.nameSize);
     name.setAlignment(Align::Center);
 

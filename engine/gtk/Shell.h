@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+/// What the desktop's toolkit does for the engine: pages of a web engine laid over the game's window, and the file
+/// chooser. It lives in a module of its own, loaded only when first needed, so that the client library does not
+/// depend on the toolkit and a host without a desktop never loads it. Both sides are built together, so the
+/// interface is plain C++.
+namespace engine::shell {
+
+/// One web page over the game's window. It starts hidden.
+class Page {
+public:
+    virtual ~Page() = default;
+
+    virtual void load(const std::string& url) = 0;
+    /// Shows the page on that rectangle of the game's window, in its pixels from the top left corner, its content
+    /// drawn `zoom` times its natural size.
+    virtual void show(const Rect& area, double zoom) = 0;
+    virtual void hide() = 0;
+};
+
+struct FileFilter {
+    std::string name;
+    std::vector<std::string> mimeTypes;
+    std::vector<std::string> patterns;
+};
+
+/// Answers with the chosen file, or nothing when the player cancels.
+using FileChosen = std::function<void(std::optional<std::string>)>;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    /// `window` is the game window's identifier on the display. `accepts` decides, for each address that the page is
+    /// to load (by `load` or by the player following a link), whether it may. The back key pressed on the page is the
+    /// game's: the page calls `back` for it, from within `pump`.
+    virtual std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
+                                           std::function<void()> back) = 0;
+    /// Opens the chooser beside the game's window; the game goes on while it is open.
+    virtual void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,
+                            FileChosen chosen) = 0;
+    /// Handles what the toolkit has waiting, without blocking.
+    virtual void pump() = 0;
+};
+
+} // namespace engine::shell
+
+extern "C" {
+/// Connects to the display that the game's window is on; null when the toolkit cannot reach it. The caller owns the
+/// result and destroys it before the process ends, which closes every page and ends the web engine's processes.
+__attribute__((visibility("default"))) engine::shell::Shell* gamehall_open_shell(const char* display);
+}

@@ -1,0 +1,314 @@
+#include "tests/support/Look.h"
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Shapes.h"
+#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/Sight.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+/// Rounding of the layouts' positions, and anti-aliased edges.
+constexpr float kSlack = 2;
+/// How far a frame's border reaches in.
+constexpr float kBorder = 6;
+/// Below this a node is as good as transparent.
+constexpr int kFaintestOpacity = 10;
+/// Pictures this large are backgrounds, not frames.
+constexpr float kBackgroundShare = 0.95F;
+/// The least ratio of the light part's luminance to the dark part's, each with 0.05 added, of a digit strip's box.
+constexpr double kLeastContrast = 1.6;
+
+enum class Kind { Text, Digits, Button };
+
+struct Item {
+    const Node* node;
+    /// In drawing order.
+    size_t order;
+    Kind kind;
+    /// The part in sight.
+    Rect seen;
+    /// All of it, where it is not clipped.
+    Rect whole;
+    bool inClippingView = false;
+};
+
+int shownOpacity(const Node& node)
+{
+    int opacity = 255;
+    for (const Node* at = &node; at; at = at->parent())
+        opacity = opacity * at->opacity() / 255;
+    return opacity;
+}
+
+bool hasClippingAncestor(const Node& node)
+{
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        const auto* clip = dynamic_cast<const ClipRect*>(above);
+        if (clip && clip->isClipping())
+            return true;
+    }
+    return false;
+}
+
+const ui::ScrollView* listOf(const Node& node)
+{
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto* list = dynamic_cast<const ui::ScrollView*>(above))
+            return list;
+    }
+    return nullptr;
+}
+
+bool isBlank(const std::string& text)
+{
+    return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n' || c == '\t'; });
+}
+
+std::optional<Kind> kindOf(const Node& node)
+{
+    if (const auto* button = dynamic_cast<const ui::Button*>(&node))
+        return !button->pictureName().empty() || !isBlank(button->title()) ? std::optional(Kind::Button) : std::nullopt;
+    if (dynamic_cast<const Label*>(&node) && !isBlank(ownText(node)))
+        return Kind::Text;
+    if (dynamic_cast<const AtlasLabel*>(&node) && !isBlank(ownText(node)))
+        return Kind::Digits;
+    return std::nullopt;
+}
+
+bool hasPicture(const Node& node)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* panel = dynamic_cast<const ui::Panel*>(&node);
+    const auto* button = dynamic_cast<const ui::Button*>(&node);
+    return (sprite && !sprite->pictureName().empty()) || (button && !button->pictureName().empty()) ||
+           (panel && panel->background() && !panel->background()->pictureName().empty());
+}
+
+/// Whether the node hides, or takes the touches of, all that was drawn before it: a screen opened over another one,
+/// or the mask of a modal pop-up.
+bool isCurtain(const Node& node)
+{
+    const Rect visible = director().visibleRect();
+    const auto seen = boxInSight(node);
+    if (!seen || seen->width * seen->height < kBackgroundShare * visible.width * visible.height)
+        return false;
+    constexpr int kDimming = 100;
+    constexpr int kOpaque = 250;
+    const auto* mask = dynamic_cast<const ui::Widget*>(&node);
+    return (dynamic_cast<const ColorLayer*>(&node) && shownOpacity(node) >= kDimming) ||
+           (hasPicture(node) && shownOpacity(node) >= kOpaque) || (mask && mask->takesTouches());
+}
+
+/// A picture that something may lie on: a panel, a card, a bubble. Not a background.
+struct Frame {
+    const Node* node;
+    size_t order;
+    Rect box;
+};
+
+struct Sight {
+    std::vector<Item> items;
+    std::vector<Frame> frames;
+    /// The lists that clip their rows, as frames of their own.
+    std::vector<Frame> lists;
+};
+
+/// A picture as wide as the screen, or wider: a background or a bar, not a frame.
+bool isBand(const Rect& box)
+{
+    constexpr float kBandShare = 0.98F;
+    return box.width >= kBandShare * director().visibleRect().width;
+}
+
+Rect inset(const Rect& box, float by)
+{
+    return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
+}
+
+/// What is in sight above the last curtain.
+Sight inSight()
+{
+    std::vector<const Node*> shown;
+    for (const Node* node : shownBelow(director().runningScene())) {
+        if (isCurtain(*node))
+            shown.clear();
+        shown.push_back(node);
+    }
+    Sight sight;
+    for (size_t order = 0; order < shown.size(); ++order) {
+        const Node* node = shown[order];
+        if (shownOpacity(*node) < kFaintestOpacity)
+            continue;
+        const auto seen = boxInSight(*node);
+        if (!seen || seen->size().empty())
+            continue;
+        if (const auto* list = dynamic_cast<const ui::ScrollView*>(node); list && list->isClipping())
+            sight.lists.push_back({node, order, list->toWorld().apply(list->region())});
+        if (const auto kind = kindOf(*node))
+            sight.items.push_back({node, order, *kind, *seen, node->worldBox(), hasClippingAncestor(*node)});
+        if (hasPicture(*node) && !isBand(*seen))
+            sight.frames.push_back({node, order, *seen});
+    }
+    return sight;
+}
+
+bool isAncestor(const Node& above, const Node& node)
+{
+    for (const Node* at = node.parent(); at; at = at->parent()) {
+        if (at == &above)
+            return true;
+    }
+    return false;
+}
+
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+           inner.maxY() <= outer.maxY() + kSlack;
+}
+
+bool isCaptionOf(const Item& text, const Item& button)
+{
+    const auto* face = dynamic_cast<const ui::Button*>(button.node);
+    return text.kind != Kind::Button && face && isBlank(face->title()) && holds(button.whole, text.whole);
+}
+
+std::string describe(const Node& node, const Rect& box)
+{
+    const std::string text = ownText(node);
+    return format("%s \"%s\" [%.0f, %.0f, %.0f x %.0f]", describeNode(node).c_str(), text.c_str(), box.x, box.y,
+                  box.width, box.height);
+}
+
+bool matches(const Node& node, std::string_view what)
+{
+    return what == "*" || (!what.empty() && (matchesPath(node, what) || ownText(node) == what));
+}
+
+bool isAllowed(std::span<const LookAllowance> allowed, const Node& first, const Node* second)
+{
+    return std::ranges::any_of(allowed, [&](const LookAllowance& allowance) {
+        if (!second)
+            return allowance.second.empty() && matches(first, allowance.first);
+        return (matches(first, allowance.first) && matches(*second, allowance.second)) ||
+               (matches(*second, allowance.first) && matches(first, allowance.second));
+    });
+}
+
+double luminance(Color color)
+{
+    const auto linear = [](uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// The ratio between the light and the dark tenth of the picture's pixels in a box of the world.
+std::optional<double> contrastIn(const Image& shot, const Rect& box)
+{
+    const Rect visible = director().visibleRect();
+    const double across = shot.width / visible.width;
+    const double down = shot.height / visible.height;
+    const int left = std::max(0, static_cast<int>((box.x - visible.x) * across));
+    const int right = std::min(shot.width, static_cast<int>((box.maxX() - visible.x) * across));
+    const int top = std::max(0, static_cast<int>(shot.height - (box.maxY() - visible.y) * down));
+    const int bottom = std::min(shot.height, static_cast<int>(shot.height - (box.y - visible.y) * down));
+    std::vector<double> values;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            values.push_back(luminance(shot.at(x, y)));
+    }
+    constexpr size_t kFewestPixels = 20;
+    if (values.size() < kFewestPixels)
+        return std::nullopt;
+    std::ranges::sort(values);
+    const double dark = values[values.size() / 10];
+    const double light = values[values.size() * 9 / 10];
+    return (light + 0.05) / (dark + 0.05);
+}
+
+} // namespace
+
+std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllowance> allowed)
+{
+    std::vector<std::string> faults;
+    const Sight sight = inSight();
+    const std::vector<Item>& items = sight.items;
+    for (const Frame& list : sight.lists) {
+        const Frame* holder = nullptr;
+        for (const Frame& frame : sight.frames) {
+            const bool around = frame.order < list.order && frame.box.contains(list.box.center());
+            if (around && (!holder || frame.box.width * frame.box.height < holder->box.width * holder->box.height))
+                holder = &frame;
+        }
+        if (!holder || isAllowed(allowed, *list.node, holder->node))
+            continue;
+        if (!holds(inset(holder->box, kBorder), list.box))
+            faults.push_back("list over the border of its frame: " + describe(*list.node, list.box) + " in " +
+                             describe(*holder->node, holder->box));
+    }
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const Item& other = items[j];
+            if (!item.seen.intersects(other.seen) || isAncestor(*item.node, *other.node) ||
+                isAncestor(*other.node, *item.node) || isCaptionOf(item, other) || isCaptionOf(other, item))
+                continue;
+            const Rect both = item.seen.intersection(other.seen);
+            if (both.width <= kSlack || both.height <= kSlack || isAllowed(allowed, *item.node, other.node))
+                continue;
+            faults.push_back("overlap: " + describe(*item.node, item.seen) + " and " +
+                             describe(*other.node, other.seen));
+        }
+
+        if (isAllowed(allowed, *item.node, nullptr))
+            continue;
+        if (!item.inClippingView && !holds(director().visibleRect(), item.whole))
+            faults.push_back("off the screen: " + describe(*item.node, item.whole));
+        if (const auto* list = listOf(*item.node); list && !list->isClipping() && !holds(list->worldBox(), item.whole))
+            faults.push_back("out of its unclipped list: " + describe(*item.node, item.whole) + " in " +
+                             describe(*list, list->worldBox()));
+        for (const Frame& frame : sight.frames) {
+            if (item.kind == Kind::Button || frame.node == item.node || frame.order > item.order ||
+                !frame.box.intersects(item.seen) ||
+                frame.box.width * frame.box.height < 2 * item.seen.width * item.seen.height)
+                continue;
+            const Rect across = frame.box.intersection(item.seen);
+            if (across.width > kSlack && across.height > kSlack && !holds(frame.box, item.seen) &&
+                !isAllowed(allowed, *item.node, frame.node))
+                faults.push_back("across the edge of a picture: " + describe(*item.node, item.seen) + " on " +
+                                 describe(*frame.node, frame.box));
+        }
+        if (item.kind == Kind::Digits) {
+            if (const auto contrast = contrastIn(shot, item.seen); contrast && *contrast < kLeastContrast)
+                faults.push_back(format("faint (contrast %.2f): ", *contrast) + describe(*item.node, item.seen));
+        }
+    }
+    return faults;
+}
+
+void expectReadable(const std::string& moment, std::span<const LookAllowance> allowed)
+{
+    const Image shot = director().screenshot();
+    std::string listed;
+    for (const std::string& fault : lookFaults(shot, allowed))
+        listed += "\n  " + fault;
+    EXPECT_TRUE(listed.empty()) << "What a player cannot read well at " << moment << ":" << listed;
+}
+
+} // namespace support

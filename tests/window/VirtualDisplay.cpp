@@ -1,0 +1,211 @@
+#include "tests/window/VirtualDisplay.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace window_test {
+namespace {
+
+/// Reads the display number that the server writes once it is ready.
+std::string readDisplayNumber(int from)
+{
+    std::string number;
+    for (char letter; read(from, &letter, 1) == 1 && letter != '\n';)
+        number += letter;
+    return number;
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay()
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::runtime_error("no pipe for the X server");
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        // The server goes with the test, however the test ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        close(ready[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    const std::string number = readDisplayNumber(ready[0]);
+    close(ready[0]);
+    if (m_pid < 0 || number.empty()) {
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+        throw std::runtime_error("the X server did not start (is xvfb installed?)");
+    }
+    m_name = ":" + number;
+    setenv("DISPLAY", m_name.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The toolkit keeps its settings in memory, without a session bus, and its text cursor does not blink, so that
+    // a screen at rest stays the same.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    const std::filesystem::path settings = m_config.path() / "gtk-3.0";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "settings.ini") << "[Settings]\ngtk-cursor-blink=false\n";
+    setenv("XDG_CONFIG_HOME", m_config.path().c_str(), 1);
+    m_connection = XOpenDisplay(m_name.c_str());
+    if (!m_connection)
+        throw std::runtime_error("cannot reach the X server on " + m_name);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (m_connection)
+        XCloseDisplay(m_connection);
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+engine::Image VirtualDisplay::grab() const
+{
+    const Window root = DefaultRootWindow(m_connection);
+    XWindowAttributes size;
+    XGetWindowAttributes(m_connection, root, &size);
+    XImage* shot = XGetImage(m_connection, root, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+    engine::Image image(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(shot->data + y * shot->bytes_per_line);
+        for (int x = 0; x < size.width; ++x) {
+            // Depth 24 in 32-bit pixels, as the server is started with.
+            const uint32_t pixel = shot->bits_per_pixel == 32 ? row[x] : uint32_t(XGetPixel(shot, x, y));
+            image.pixels[y * size.width + x] = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                                                static_cast<uint8_t>(pixel), 255};
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+engine::Rect VirtualDisplay::largestWindow() const
+{
+    Window root = DefaultRootWindow(m_connection);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(m_connection, root, &root, &parent, &children, &count);
+    engine::Rect largest;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes window;
+        if (!XGetWindowAttributes(m_connection, children[i], &window) || window.map_state != IsViewable)
+            continue;
+        if (window.width * window.height > largest.width * largest.height)
+            largest = {float(window.x), float(window.y), float(window.width), float(window.height)};
+    }
+    if (children)
+        XFree(children);
+    return largest;
+}
+
+void VirtualDisplay::run(const std::string& arguments) const
+{
+    const std::string command = "DISPLAY=" + m_name + " xdotool " + arguments;
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("xdotool failed: " + arguments);
+}
+
+void VirtualDisplay::movePointer(engine::Vec2 at) const
+{
+    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
+}
+
+void VirtualDisplay::click(engine::Vec2 at) const
+{
+    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " click 1");
+}
+
+void VirtualDisplay::scroll(engine::Vec2 at, int notches) const
+{
+    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " click --repeat " +
+        std::to_string(std::abs(notches)) + (notches > 0 ? " 5" : " 4"));
+}
+
+void VirtualDisplay::focusWindow(const std::string& title) const
+{
+    run("search --sync --onlyvisible --name '" + title + "' windowfocus --sync");
+}
+
+bool VirtualDisplay::showsWindow(const std::string& title) const
+{
+    const std::string command =
+        "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+engine::Rect VirtualDisplay::windowOf(const std::string& title) const
+{
+    const std::string command = "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title +
+                                "' getwindowgeometry --shell 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::map<std::string, float> values;
+    char line[256];
+    while (output && fgets(line, sizeof line, output.get())) {
+        const std::string text(line);
+        if (const size_t equals = text.find('='); equals != std::string::npos)
+            values[text.substr(0, equals)] = std::strtof(text.c_str() + equals + 1, nullptr);
+    }
+    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+}
+
+void VirtualDisplay::typeText(const std::string& text) const
+{
+    run("type --delay 20 '" + text + "'");
+}
+
+void VirtualDisplay::pressKey(const std::string& key) const
+{
+    run("key " + key);
+}
+
+void VirtualDisplay::resizeLargestWindow(int width, int height) const
+{
+    Window root = DefaultRootWindow(m_connection);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(m_connection, root, &root, &parent, &children, &count);
+    Window largest = 0;
+    int largestArea = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes window;
+        if (XGetWindowAttributes(m_connection, children[i], &window) && window.map_state == IsViewable &&
+            window.width * window.height > largestArea) {
+            largest = children[i];
+            largestArea = window.width * window.height;
+        }
+    }
+    if (children)
+        XFree(children);
+    if (largest)
+        XResizeWindow(m_connection, largest, width, height);
+    XSync(m_connection, False);
+}
+
+} // namespace window_test

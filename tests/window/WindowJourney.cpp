@@ -1,0 +1,235 @@
+#include "tests/window/WindowJourney.h"
+
+#include "app/Client.h"
+#include "engine/Director.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
+#include "engine/ui/WebView.h"
+#include "host/desktop/DesktopHost.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace window_test {
+
+using Time = std::chrono::steady_clock;
+
+WindowJourney::WindowJourney()
+{
+    display();
+}
+
+WindowJourney::~WindowJourney()
+{
+    stop();
+}
+
+VirtualDisplay& WindowJourney::display()
+{
+    // One server for the whole program: the toolkit, once started, stays on its display.
+    static VirtualDisplay server;
+    return server;
+}
+
+void WindowJourney::start()
+{
+    m_client = std::make_unique<Client>(Settings::parse(servers.settingsJson(moreSettings)),
+                                        engine::RuntimeOptions{.writablePath = folder.path(), .seed = 1});
+    host::install(std::make_shared<host::DesktopHost>("", "", photo));
+    m_client->launch();
+    ASSERT_TRUE(runUntil([] { return engine::director().runningScene() && !engine::director().isChangingScene(); }));
+}
+
+void WindowJourney::logIn()
+{
+    click("Button_login");
+    click("Notice/Close");
+    click("reward/Button_close");
+    ASSERT_TRUE(runUntil([this] { return !shown("reward") && !webView(); }));
+}
+
+void WindowJourney::stop()
+{
+    m_client.reset();
+    servers.pump();
+}
+
+bool WindowJourney::runUntil(const std::function<bool()>& done, double seconds)
+{
+    const auto end = Time::now() + std::chrono::duration<double>(seconds);
+    auto last = Time::now();
+    while (!done()) {
+        if (Time::now() > end)
+            return false;
+        const auto now = Time::now();
+        servers.advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        servers.pump();
+        m_client->run(1);
+    }
+    return true;
+}
+
+void WindowJourney::runFor(double seconds)
+{
+    const auto end = Time::now() + std::chrono::duration<double>(seconds);
+    runUntil([end] { return Time::now() >= end; }, seconds + 1);
+}
+
+engine::Vec2 WindowJourney::onScreen(engine::Vec2 world) const
+{
+    const engine::Rect window = display().largestWindow();
+    const engine::Rect frame = engine::Window::frameIn(window.size());
+    const engine::Rect visible = engine::director().visibleRect();
+    return {window.x + frame.x + (world.x - visible.x) / visible.width * frame.width,
+            window.y + frame.y + (visible.maxY() - world.y) / visible.height * frame.height};
+}
+
+engine::Rect WindowJourney::onScreen(const engine::Node& node) const
+{
+    const engine::Rect box = node.worldBox();
+    const engine::Vec2 topLeft = onScreen(engine::Vec2{box.x, box.maxY()});
+    const engine::Vec2 bottomRight = onScreen(engine::Vec2{box.maxX(), box.y});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+engine::Node* WindowJourney::shown(const std::string& path) const
+{
+    engine::Node* node = engine::director().runningScene();
+    for (const auto part : std::views::split(path, '/')) {
+        if (!node)
+            break;
+        node = node->find(std::string_view(part.begin(), part.end()));
+    }
+    return node && node->isShown() ? node : nullptr;
+}
+
+void WindowJourney::click(const std::string& path)
+{
+    // A node that is still moving in (a pop-up that grows, a page that slides) is clicked once it has come to rest.
+    engine::Node* node = nullptr;
+    engine::Rect before;
+    const bool found = runUntil(
+        [&] {
+            node = shown(path);
+            const engine::Rect now = node ? node->worldBox() : engine::Rect();
+            const bool still = node && !engine::director().isChangingScene() && now == before;
+            before = now;
+            if (!still)
+                runFor(0.1);
+            return still;
+        },
+        kPatience);
+    ASSERT_TRUE(found) << path << " is not shown";
+    display().click(onScreen(node->worldBox().center()));
+}
+
+engine::ui::WebView* WindowJourney::webView() const
+{
+    auto* view = engine::director().runningScene()->find<engine::ui::WebView>("web_view");
+    return view && view->isShown() ? view : nullptr;
+}
+
+WindowJourney::Count WindowJourney::countColour(engine::Color colour, const engine::Rect& area) const
+{
+    const engine::Image screen = display().grab();
+    const auto near = [&](engine::Color pixel) {
+        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 &&
+               std::abs(pixel.b - colour.b) <= 2;
+    };
+    // A pixel of rounding either way.
+    const engine::Rect inner{area.x + 1, area.y + 1, area.width - 2, area.height - 2};
+    const engine::Rect outer{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
+    Count count;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            if (!near(screen.pixels[y * screen.width + x]))
+                continue;
+            const engine::Vec2 middle{x + 0.5f, y + 0.5f};
+            if (inner.contains(middle))
+                ++count.inside;
+            else if (!outer.contains(middle))
+                ++count.outside;
+        }
+    }
+    return count;
+}
+
+bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, double share)
+{
+    Count count;
+    const bool shown = runUntil(
+        [&] {
+            runFor(0.2);
+            count = countColour(colour, area);
+            return count.inside >= share * area.width * area.height && count.outside == 0;
+        },
+        kPatience);
+    if (!shown)
+        ADD_FAILURE() << "the page's colour fills " << count.inside << " pixels of the web view's " << area.width
+                      << " x " << area.height << " and " << count.outside << " outside it";
+    return shown;
+}
+
+bool WindowJourney::waitForNoPage(engine::Color colour, const engine::Rect& area)
+{
+    // What the page covered may have a little of its colour too.
+    return runUntil(
+        [&] {
+            runFor(0.2);
+            return countColour(colour, area).inside < 0.01 * area.width * area.height;
+        },
+        kPatience);
+}
+
+double WindowJourney::changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area)
+{
+    int changed = 0;
+    int all = 0;
+    for (int y = int(area.y) + 1; y < int(area.maxY()) - 1; ++y) {
+        for (int x = int(area.x) + 1; x < int(area.maxX()) - 1; ++x) {
+            ++all;
+            changed += before.pixels[y * before.width + x] != after.pixels[y * after.width + x];
+        }
+    }
+    return all ? double(changed) / all : 0;
+}
+
+void WindowJourney::shoot(const std::string& name) const
+{
+    const std::string folder = engine::libraryDirectory() + "shots/window/";
+    std::filesystem::create_directories(folder);
+    display().grab().savePng(folder + name + ".png");
+}
+
+bool WindowJourney::toolkitLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libgamehall_gtk.so") != std::string::npos;
+}
+
+std::vector<int> WindowJourney::webEngineProcesses() const
+{
+    std::vector<int> running;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...
+        const size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(nameEnd + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        const std::string name = line.substr(line.find('(') + 1, nameEnd - line.find('(') - 1);
+        if (parent == getpid() && state != 'Z' && name.starts_with("WebKit"))
+            running.push_back(std::stoi(entry.path().filename()));
+    }
+    return running;
+}
+
+} // namespace window_test
