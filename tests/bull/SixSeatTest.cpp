@@ -6,9 +6,8 @@ namespace {
 const Bytes kJokerHand = Bytes::of({0x01, 0x12, 0x23, 0x14, 0x4E});
 const Bytes kJokerHandOpened = Bytes::of({1, 0x12, 0x01, 0x4E, 0x14, 0x23});
 
-/// A seat's round result is drawn at twice its size just under the middle of the seat for two seconds: it is wider
-/// than the seat's frame and lies over the nickname until it fades.
-constexpr support::LookAllowance kResultLook[] = {{"score_atlas", "head_bg"}, {"score_atlas", "head_bg/"}};
+/// A seat's round result is drawn at twice its size over the seat's head for two seconds, wider than the seat's frame.
+constexpr support::LookAllowance kResultLook[] = {{"score_atlas", "head_bg"}};
 
 /// The own chair is 1, so chair 2 is seat 1 and chair 0 seat 5.
 class SixSeat : public BullJourney {
