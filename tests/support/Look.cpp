@@ -138,6 +138,27 @@ Rect inset(const Rect& box, float by)
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
 }
 
+bool isAncestor(const Node& above, const Node& node);
+bool holds(const Rect& outer, const Rect& inner);
+
+/// Whether an opaque picture drawn later lies over all of the item, as a panel over the table below it.
+bool isHidden(const Item& item, const std::vector<Frame>& frames)
+{
+    constexpr int kOpaque = 250;
+    return std::ranges::any_of(frames, [&](const Frame& frame) {
+        return frame.order > item.order && frame.node != item.node && !isAncestor(*item.node, *frame.node) &&
+               shownOpacity(*frame.node) >= kOpaque && holds(frame.box, item.seen);
+    });
+}
+
+/// Whether a picture drawn between the frame and the item holds the item, so that the item lies on that one.
+bool liesOnNearer(const Item& item, const Frame& below, const std::vector<Frame>& frames)
+{
+    return std::ranges::any_of(frames, [&](const Frame& nearer) {
+        return nearer.order > below.order && nearer.order < item.order && holds(nearer.box, item.seen);
+    });
+}
+
 /// What is in sight above the last curtain.
 Sight inSight()
 {
@@ -162,6 +183,7 @@ Sight inSight()
         if (hasPicture(*node) && !isBand(*seen))
             sight.frames.push_back({node, order, *seen});
     }
+    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight.frames); });
     return sight;
 }
 
@@ -290,7 +312,7 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
                 continue;
             const Rect across = frame.box.intersection(item.seen);
             if (across.width > kSlack && across.height > kSlack && !holds(frame.box, item.seen) &&
-                !isAllowed(allowed, *item.node, frame.node))
+                !liesOnNearer(item, frame, sight.frames) && !isAllowed(allowed, *item.node, frame.node))
                 faults.push_back("across the edge of a picture: " + describe(*item.node, item.seen) + " on " +
                                  describe(*frame.node, frame.box));
         }

@@ -24,7 +24,11 @@ constexpr size_t kCardsInColumn = 10;
 constexpr size_t kShortHand = 8;
 constexpr float kColumnTop = 176;
 constexpr Vec2 kColumnStep{30, -22};
-constexpr Vec2 kCounterBelowColumns{0, -42};
+/// Beside the lowest card of the columns, on the side towards the middle of the table.
+constexpr float kCounterBesideColumns = 30;
+constexpr float kCounterColumnsY = -42;
+/// From the top edge of an open row up to its count.
+constexpr float kCounterAboveRow = 20;
 
 } // namespace
 
@@ -215,7 +219,15 @@ float CardsNode::fanSpacing() const
 void CardsNode::refreshLeftCards()
 {
     m_counter.setText(sprites().empty() ? "" : std::to_string(getHandCardCount()));
-    m_counter.setPosition(m_open && m_look.spread == HandLook::Spread::Columns ? kCounterBelowColumns : Vec2());
+    // On a closed pile the count sits in the middle of the top back, clear of the clock beside the pile.
+    const float cardHeight = style().sheet.cell.height * m_look.scale;
+    if (!m_open)
+        m_counter.setPosition({0, style().restY});
+    else if (m_look.spread == HandLook::Spread::Columns) {
+        const float edge = kColumnStep.x + style().sheet.cell.width * m_look.scale / 2 + kCounterBesideColumns;
+        m_counter.setPosition({m_dir == Dir::Next ? -edge : edge, kCounterColumnsY});
+    } else
+        m_counter.setPosition({0, style().restY + cardHeight / 2 + kCounterAboveRow});
 }
 
 } // namespace landlord
