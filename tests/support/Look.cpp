@@ -239,7 +239,7 @@ double luminance(Color color)
     return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
 }
 
-/// The ratio between the light and the dark tenth of the picture's pixels in a box of the world.
+/// The ratio between the light and the dark end of the picture's pixels in a box of the world.
 std::optional<double> contrastIn(const Image& shot, const Rect& box)
 {
     const Rect visible = director().visibleRect();
@@ -258,8 +258,10 @@ std::optional<double> contrastIn(const Image& shot, const Rect& box)
     if (values.size() < kFewestPixels)
         return std::nullopt;
     std::ranges::sort(values);
-    const double dark = values[values.size() / 10];
-    const double light = values[values.size() * 9 / 10];
+    // The outer fiftieths, so that a thin glyph such as "1" or "J", whose ink is a small share of its cell, counts.
+    constexpr size_t kShare = 50;
+    const double dark = values[values.size() / kShare];
+    const double light = values[values.size() * (kShare - 1) / kShare];
     return (light + 0.05) / (dark + 0.05);
 }
 
@@ -305,9 +307,16 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
         if (const auto* list = listOf(*item.node); list && !list->isClipping() && !holds(list->worldBox(), item.whole))
             faults.push_back("out of its unclipped list: " + describe(*item.node, item.whole) + " in " +
                              describe(*list, list->worldBox()));
+        // A picture drawn over another one hides it where it lies: a text wholly on the upper one is read there.
+        const auto coveredUnder = [&](const Frame& below) {
+            return std::ranges::any_of(sight.frames, [&](const Frame& above) {
+                return above.order > below.order && above.order <= item.order && above.node != item.node &&
+                       holds(above.box, item.seen);
+            });
+        };
         for (const Frame& frame : sight.frames) {
             if (item.kind == Kind::Button || frame.node == item.node || frame.order > item.order ||
-                !frame.box.intersects(item.seen) ||
+                coveredUnder(frame) || !frame.box.intersects(item.seen) ||
                 frame.box.width * frame.box.height < 2 * item.seen.width * item.seen.height)
                 continue;
             const Rect across = frame.box.intersection(item.seen);
