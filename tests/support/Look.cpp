@@ -151,14 +151,6 @@ bool isHidden(const Item& item, const std::vector<Frame>& frames)
     });
 }
 
-/// Whether a picture drawn between the frame and the item holds the item, so that the item lies on that one.
-bool liesOnNearer(const Item& item, const Frame& below, const std::vector<Frame>& frames)
-{
-    return std::ranges::any_of(frames, [&](const Frame& nearer) {
-        return nearer.order > below.order && nearer.order < item.order && holds(nearer.box, item.seen);
-    });
-}
-
 /// What is in sight above the last curtain.
 Sight inSight()
 {
@@ -321,7 +313,7 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
                 continue;
             const Rect across = frame.box.intersection(item.seen);
             if (across.width > kSlack && across.height > kSlack && !holds(frame.box, item.seen) &&
-                !liesOnNearer(item, frame, sight.frames) && !isAllowed(allowed, *item.node, frame.node))
+                !isAllowed(allowed, *item.node, frame.node))
                 faults.push_back("across the edge of a picture: " + describe(*item.node, item.seen) + " on " +
                                  describe(*frame.node, frame.box));
         }
