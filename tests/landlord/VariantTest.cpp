@@ -124,8 +124,7 @@ TEST_F(VariantLandlord, PlaysTwoRoundsAgainstTheRobotsAndLeaves)
     }
     screen.tap("btnClose");
     screen.advance(1.5);
-    screen.advance(0.7);
-    screen.screenshot("variant-left-cards");
+    shot("variant-left-cards");
     EXPECT_TRUE(isOffered("chtable_btn"));
     screen.tap("back_btn");
     expectLobby();
@@ -211,8 +210,7 @@ TEST_F(VariantLandlord, CompletesSelectionsAndCountsBombs)
     EXPECT_EQ(ranks(hand(1).cards()), "w22AAQQQTT88776644");
     tapCards(cards("J"));
     EXPECT_EQ(raised(), "JJ");
-    screen.advance(0.7);
-    screen.screenshot("variant-playing");
+    shot("variant-playing");
     screen.tap("pass_btn");
 
     sendGame(107, passed(kPrevious, kOwn, true));
@@ -234,8 +232,7 @@ TEST_F(VariantLandlord, AnAntiSpringPrecedesTheResult)
     startPlaying(kNext);
     Bytes over = Bytes(42).array(4, 8, {0, 123'456'789, -1'234'567}).u8(31, 1).u8(32, 1).raw(37, {0, 0, 2});
     sendGame(109, over.raw(40, cards("Q5", 2)));
-    screen.advance(0.7);
-    screen.screenshot("variant-spring");
+    shot("variant-spring");
     EXPECT_TRUE(screen.showsPicture("txt_fanchuntian.png"));
     EXPECT_FALSE(screen.isShown("btnContinue"));
     screen.advance(0.6);

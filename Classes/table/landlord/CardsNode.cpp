@@ -24,9 +24,9 @@ constexpr size_t kCardsInColumn = 10;
 constexpr size_t kShortHand = 8;
 constexpr float kColumnTop = 176;
 constexpr Vec2 kColumnStep{30, -22};
-/// Beside the lowest card of the columns, on the side towards the middle of the table.
-constexpr float kCounterBesideColumns = 30;
-constexpr float kCounterColumnsY = -42;
+/// Beside the lower end of open columns, on the seat's side, between the seat's head and the own hand.
+constexpr float kCounterBesideColumns = 8;
+constexpr float kCounterColumnsY = -50;
 /// From the top edge of an open row up to its count.
 constexpr float kCounterAboveRow = 20;
 
@@ -219,15 +219,20 @@ float CardsNode::fanSpacing() const
 void CardsNode::refreshLeftCards()
 {
     m_counter.setText(sprites().empty() ? "" : std::to_string(getHandCardCount()));
-    // On a closed pile the count sits in the middle of the top back, clear of the clock beside the pile.
-    const float cardHeight = style().sheet.cell.height * m_look.scale;
-    if (!m_open)
+    // On a closed pile the count sits in the middle of the top back, clear of the clock beside the pile; open cards
+    // keep their faces free of it.
+    const engine::Size card = style().sheet.cell * m_look.scale;
+    m_counter.setAnchor(engine::kAnchorCenter);
+    if (!m_open) {
         m_counter.setPosition({0, style().restY});
-    else if (m_look.spread == HandLook::Spread::Columns) {
-        const float edge = kColumnStep.x + style().sheet.cell.width * m_look.scale / 2 + kCounterBesideColumns;
-        m_counter.setPosition({m_dir == Dir::Next ? -edge : edge, kCounterColumnsY});
-    } else
-        m_counter.setPosition({0, style().restY + cardHeight / 2 + kCounterAboveRow});
+    } else if (m_look.spread == HandLook::Spread::Columns) {
+        const bool right = m_dir == Dir::Next;
+        const float edge = card.width / 2 + kCounterBesideColumns;
+        m_counter.setAnchor(right ? engine::kAnchorLeft : engine::kAnchorRight);
+        m_counter.setPosition({right ? edge : -edge, kCounterColumnsY});
+    } else {
+        m_counter.setPosition({0, style().restY + card.height / 2 + kCounterAboveRow});
+    }
 }
 
 } // namespace landlord
