@@ -1,4 +1,5 @@
 #include "tests/slots/SlotJourney.h"
+#include "tests/support/Look.h"
 
 using testing::ElementsAre;
 
@@ -60,6 +61,7 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
         EXPECT_EQ(screen.textOf("Text_yafen"), "") << button << " before the bets are known";
     }
     send(Line::Room, 100, 101, betLevels(3));
+    support::expectReadable("reel waiting");
     for (const char* button : {"Button_Sub", "Button_Max", "Button_Add"})
         screen.tap(button);
     EXPECT_EQ(figure("Text_zongyafen"), 450);
@@ -72,15 +74,18 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
     sendGame(100, spin(750));
     screen.advance(1);
     screen.screenshot("reel_spinning");
+    support::expectReadable("reel_spinning");
     screen.tap("Button_Start");
     screen.advance(0.3);
     screen.screenshot("reel_win");
+    support::expectReadable("reel_win");
     EXPECT_EQ(shown("PrizeLine/00"), 1);
     EXPECT_EQ(shown("game1_box"), 3);
     EXPECT_EQ(shown("common_icon_1"), 12);
     ASSERT_TRUE(screen.waitFor("Text_Win"));
     EXPECT_EQ(figure("Text_Win"), 750);
     screen.screenshot("reel_banner");
+    support::expectReadable("reel_banner");
     EXPECT_EQ(starts(), 1U);
 }
 
@@ -136,6 +141,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 6));
     screen.advance(2);
     screen.screenshot("reel_dice");
+    support::expectReadable("reel_dice");
     ASSERT_TRUE(waitUntilEnabled("Button_Go"));
     screen.tap("Button_Go");
     EXPECT_EQ(figure("Text_Yafen"), 6);
@@ -145,6 +151,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(figure("Text_getCoins"), 0);
     EXPECT_FALSE(screen.isShown("Text_Win"));
     screen.screenshot("reel_dice_lost");
+    support::expectReadable("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -183,6 +190,7 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     sendGame(106, Bytes(13).u8(0, 99).i64(5, 1));
     ASSERT_TRUE(screen.waitFor("game3_times_3"));
     screen.screenshot("reel_ring");
+    support::expectReadable("reel_ring");
     EXPECT_EQ(figure("Text_Coins"), 1'002'700);
     screen.advance(10);
     EXPECT_TRUE(screen.isShown("spr_icon_5"));
