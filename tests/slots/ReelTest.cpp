@@ -1,11 +1,15 @@
+#include "engine/ui/Slider.h"
 #include "tests/slots/SlotJourney.h"
 #include "tests/support/Look.h"
+
+#include <cmath>
 
 using testing::ElementsAre;
 
 namespace {
 
 constexpr int kKind = 902;
+constexpr float kStripRun = 1045;
 
 /// Three heroes on the middle line.
 Bytes spin(int64_t win, bool bonus = false)
@@ -30,6 +34,14 @@ protected:
     size_t starts() { return sent(Line::Room, 100, 2).size(); }
     size_t collects() { return sentGame(4).size(); }
 
+    /// Where the strip of a spinning cell stands on the screen, along the run of the strip.
+    float stripPhase(int column, int row) const
+    {
+        const engine::Node* holder = screen.find(engine::format("Node_%d_%d", column, row));
+        const auto& strip = *holder->children().at(0)->children().at(0);
+        return std::fmod(strip.parent()->convertToWorld(strip.position()).y + 10 * kStripRun, kStripRun);
+    }
+
     int shown(const std::string& picture) const
     {
         return std::ranges::count_if(screen.pictures(),
@@ -42,6 +54,25 @@ protected:
         sendGame(100, spin(win));
         ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
         screen.tap("Button_Game2");
+    }
+
+    /// The mean luminance of what is drawn in a button's box, from 0 to 255.
+    double brightnessOf(const char* name) const
+    {
+        const engine::Image shot = engine::director().screenshot();
+        const engine::Rect box = screen.find(name)->worldBox();
+        const engine::Rect visible = engine::director().visibleRect();
+        const double scale = shot.width / visible.width;
+        double sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(shot.height - box.maxY() * scale); y < shot.height - box.y * scale; ++y) {
+            for (int x = static_cast<int>(box.x * scale); x < box.maxX() * scale; ++x) {
+                const engine::Color pixel = shot.at(x, y);
+                sum += 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+                ++count;
+            }
+        }
+        return sum / count;
     }
 
     void guessBig(const Bytes& result)
@@ -72,7 +103,18 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
     expectNoEffect({{100, spin(INT64_MAX)}, {103, Bytes(10)}}, {{100, spin(750)}});
 
     sendGame(100, spin(750));
-    screen.advance(1);
+    // Each column spins a strip of its own, whose rows run on as one picture.
+    // Runs end on whole frames and a jump back to the start takes one, so the rows of a column may drift apart by
+    // up to two frames' run between their jumps; strips in step would stand a row (128) apart.
+    constexpr float kWrapLag = 64;
+    screen.advance(0.25);
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 1; row < 3; ++row)
+            EXPECT_NEAR(stripPhase(column, row), stripPhase(column, 0), kWrapLag) << column << ", " << row;
+        for (int left = 0; left < column; ++left)
+            EXPECT_GT(std::abs(stripPhase(column, 0) - stripPhase(left, 0)), 20) << left << " and " << column;
+    }
+    screen.advance(0.75);
     screen.screenshot("reel_spinning");
     support::expectReadable("reel_spinning");
     screen.tap("Button_Start");
@@ -135,6 +177,13 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
 {
     sitAtScriptedMachine();
     winAndOpenDice();
+    screen.finishTransition();
+    screen.advance(1);
+    // No shut button stands out lighter than its shut neighbours, as if it were chosen or live.
+    constexpr double kAlike = 8;
+    for (const char* guess : {"Button_middle", "Button_big"})
+        EXPECT_NEAR(brightnessOf(guess), brightnessOf("Button_small"), kAlike) << guess;
+    EXPECT_LE(brightnessOf("Button_Go"), brightnessOf("Button_Get") + kAlike);
     screen.tap("Button_half");
     EXPECT_EQ(figure("Text_Yafen"), 3);
     expectNoEffect({{100, spin(1)}}, {{103, Bytes(10)}});
@@ -300,6 +349,11 @@ TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)
     screen.tap("Button_setting");
     screen.tap("Button_Quit");
     screen.screenshot("reel_settings");
+    support::expectReadable("reel_settings");
+    for (const char* slider : {"Slider_Effect", "Slider_Music"}) {
+        const auto* shut = screen.find<engine::ui::Slider>(slider);
+        EXPECT_FALSE(shut->isEnabled() || shut->isBright()) << slider << " looks live while the sound is off";
+    }
     HallDataMgr::getInstance().mute = false;
     HallDataMgr::getInstance().readConfig();
     EXPECT_TRUE(HallDataMgr::getInstance().mute);
