@@ -62,7 +62,7 @@ protected:
 TEST_F(AnimalWheel, PlaysTwoRoundsAndLeaves)
 {
     sitDown(kKind);
-    screen.screenshot("animals_free");
+    lookAt("animals_free");
     ASSERT_TRUE(screen.waitFor("btTuzi"));
     screen.tap("btJinsha");
     screen.tap("btCancel");
@@ -74,7 +74,7 @@ TEST_F(AnimalWheel, PlaysTwoRoundsAndLeaves)
     EXPECT_THAT(sentGame(103), ElementsAre(Bytes()));
     EXPECT_EQ(screen.textOf("TotalScoreText"), "2000");
     ASSERT_TRUE(screen.waitFor("Animals"));
-    screen.screenshot("animals_result");
+    lookAt("animals_result");
 
     ASSERT_TRUE(screen.waitFor("btTuzi"));
     EXPECT_EQ(screen.textOf("SelfMoney"), std::to_string(servers.accounts().first().gold));
@@ -82,7 +82,7 @@ TEST_F(AnimalWheel, PlaysTwoRoundsAndLeaves)
     screen.tap("btContinueBet");
     EXPECT_THAT(sentGame(102), ElementsAre(bet(3, 1'000), bet(10, 1'000)));
     screen.advance(6);
-    screen.screenshot("animals_betting");
+    lookAt("animals_betting");
     screen.tap("Control/btExit");
     screen.tap(0);
     EXPECT_TRUE(reachesRoomList());

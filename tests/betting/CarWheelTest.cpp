@@ -105,7 +105,7 @@ TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
 {
     sitDown(kKind);
     screen.tap("recordBtn");
-    screen.screenshot("car_free");
+    lookAt("car_free");
     ASSERT_TRUE(betPanelArrives());
     tapLogo(4);
     screen.tap("betBtn1");
@@ -113,7 +113,7 @@ TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
     screen.advance(3);
     EXPECT_FALSE(isEnabled("betBtn3"));
     EXPECT_EQ(screen.textOf("autoLogoBg0/myBetNum"), "100000");
-    screen.screenshot("car_betting");
+    lookAt("car_betting");
     screen.tap("ensureBtn");
     EXPECT_THAT(sentGame(11), ElementsAre(bet(5, 10'000), bet(1, 100'000)));
 
@@ -123,7 +123,7 @@ TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)
     ASSERT_TRUE(betPanelArrives());
     ASSERT_TRUE(screen.waitFor("resultBg"));
     settle();
-    screen.screenshot("car_result");
+    lookAt("car_result");
     EXPECT_NE(servers.accounts().first().gold, 1'000'000);
     EXPECT_EQ(screen.textOf("buttomBg/goldNum"), std::to_string(servers.accounts().first().gold));
 
@@ -215,7 +215,7 @@ TEST_F(CarWheel, PlayerListFollowsTheTableAndTheBankNeedsAnAccount)
     sitInFreeTime();
     standin::Player& robot = *servers.table().at(1);
     screen.tap("userListBtn");
-    screen.screenshot("car_players");
+    lookAt("car_players");
     screen.tap(static_cast<int>(robot.account.userId));
     freeTime();
     EXPECT_EQ(screen.textOf("userInfoBg/goldNum"), std::to_string(robot.account.gold));

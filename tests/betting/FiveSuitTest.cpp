@@ -29,7 +29,7 @@ protected:
 TEST_F(FiveSuits, BetsAreTappedClearedAndRepeated)
 {
     sitDown(kKind);
-    screen.screenshot("suits_free");
+    lookAt("suits_free");
     ASSERT_TRUE(waitForBetting());
     EXPECT_FALSE(isEnabled("Button_continue") || isEnabled("Button_clear"));
     screen.tap("Button_add_1");
@@ -44,7 +44,7 @@ TEST_F(FiveSuits, BetsAreTappedClearedAndRepeated)
     screen.tap("Button_add_2");
     screen.advance(8);
     EXPECT_EQ(screen.textOf("AtlasLabel_play_2"), "1000");
-    screen.screenshot("suits_betting");
+    lookAt("suits_betting");
     screen.advance(6);
     ASSERT_TRUE(waitForBetting());
     screen.tap("Button_continue");
@@ -84,7 +84,7 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
             EXPECT_TRUE(screen.isShown("Sprite_effect_king"));
             screen.screenshot("suits_king");
             screen.advance(1.2);
-            screen.screenshot("suits_win");
+            lookAt("suits_win");
         }
         EXPECT_EQ(screen.textOf("AtlasLabel_current_score"), shown);
         EXPECT_EQ(screen.isShown("win_panel"), score > 0);

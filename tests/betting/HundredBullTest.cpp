@@ -67,7 +67,7 @@ protected:
 TEST_F(HundredBull, RoundsAgainstTheDealerEndWithTheServersGold)
 {
     sitDown(kKind);
-    screen.screenshot("hundred_free");
+    lookAt("hundred_free");
     for (int round = 0; round < 2; ++round) {
         servers.clearReceived();
         ASSERT_TRUE(screen.waitForText("请下注"));
@@ -75,7 +75,7 @@ TEST_F(HundredBull, RoundsAgainstTheDealerEndWithTheServersGold)
         tapBet(2, 3);
         tapBet(0, 3);
         screen.advance(8);
-        screen.screenshot("hundred_betting");
+        lookAt("hundred_betting");
         EXPECT_THAT(sentGame(1), ElementsAre(request(1, 1'000), request(3, 10'000), request(3, 100)));
 
         ASSERT_TRUE(screen.waitFor(int(kTagResultPanel)));
@@ -108,12 +108,12 @@ TEST_F(HundredBull, TheResultOpensTheHandsPaysAndEntersTheTrend)
     EXPECT_EQ(screen.textOf(kTagFirstHandFrame + 1), "+" + getScoreString(100'000));
     EXPECT_EQ(screen.textOf(kTagFirstHandFrame + 2), "-5000");
     EXPECT_EQ(screen.textOf(kTagFirstHandFrame + 3), "没有下注");
-    screen.screenshot("hundred_hands");
+    lookAt("hundred_hands");
 
     screen.advance(3.6);
     EXPECT_THAT(screen.textOf(int(kTagResultPanel)), HasSubstr("/9.50: doz系统 :-95000"));
     EXPECT_EQ(screen.textOf(int(kTagOwnScore)), getScoreString(1'095'000));
-    screen.screenshot("hundred_result");
+    lookAt("hundred_result");
     screen.tap("continue");
     open(kTagTrendButton);
     EXPECT_EQ(pictures("im_win_circle"), 1 + 2);

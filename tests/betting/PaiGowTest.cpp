@@ -52,11 +52,13 @@ TEST_F(PaiGow, TheTableFollowsTheDealerSendsNothingAndCanBeLeft)
     sitDown(kKind);
     EXPECT_TRUE(screen.showsPicture("free_timeIcon"));
     ASSERT_TRUE(screen.waitUntil([this] { return enabledChips() > 0; }));
+    for (int tag = 1000; tag <= 1006; ++tag)
+        EXPECT_FALSE(screen.find<engine::ui::Button>(tag)->isBright()) << "chip " << tag << " looks as if it took bets";
     screen.tap(1001);
     screen.tap(1003);
     EXPECT_TRUE(screen.showsPicture("dropCoin_10w_0"));
     EXPECT_TRUE(screen.showsPicture("dropCoin_1000_1"));
-    screen.screenshot("paigow_betting");
+    lookAt("paigow_betting");
     ASSERT_TRUE(screen.waitUntil([this] { return screen.showsPicture("open_timeIcon"); }));
     EXPECT_EQ(enabledChips(), 0);
     EXPECT_EQ(std::ranges::count(servers.received(), 200, &standin::Packet::main), 0);
@@ -76,7 +78,7 @@ TEST_F(PaiGow, EveryGameDealsItsCardsAndSaysWhoBeatTheBanker)
         EXPECT_NE(cards, previous);
         EXPECT_EQ(results().size(), 6U);
         if (game == 0)
-            screen.screenshot("paigow_result");
+            lookAt("paigow_result");
         ASSERT_TRUE(screen.waitUntil([this] { return screen.showsPicture("free_timeIcon"); }));
         EXPECT_TRUE(cardsShown().empty());
         EXPECT_EQ(results(), "");

@@ -124,6 +124,8 @@ struct Sight {
     std::vector<Frame> frames;
     /// The lists that clip their rows, as frames of their own.
     std::vector<Frame> lists;
+    /// The bars and backgrounds: what lies on one of them lies on it, not on the pictures that it covers.
+    std::vector<Frame> bands;
 };
 
 /// A picture as wide as the screen, or wider: a background or a bar, not a frame.
@@ -159,8 +161,8 @@ Sight inSight()
             sight.lists.push_back({node, order, list->toWorld().apply(list->region())});
         if (const auto kind = kindOf(*node))
             sight.items.push_back({node, order, *kind, *seen, node->worldBox(), hasClippingAncestor(*node)});
-        if (hasPicture(*node) && !isBand(*seen))
-            sight.frames.push_back({node, order, *seen});
+        if (hasPicture(*node))
+            (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
     return sight;
 }
@@ -178,6 +180,14 @@ bool holds(const Rect& outer, const Rect& inner)
 {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
            inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// Whether a bar drawn over the frame and under the item holds the whole item.
+bool liesOnABarOver(const Sight& sight, const Frame& frame, const Item& item)
+{
+    return std::ranges::any_of(sight.bands, [&](const Frame& band) {
+        return band.order > frame.order && band.order < item.order && holds(band.box, item.seen);
+    });
 }
 
 bool isCaptionOf(const Item& text, const Item& button)
@@ -217,7 +227,7 @@ double luminance(Color color)
     return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
 }
 
-/// The ratio between the light and the dark tenth of the picture's pixels in a box of the world.
+/// The ratio between the light and the dark end of the picture's pixels in a box of the world.
 std::optional<double> contrastIn(const Image& shot, const Rect& box)
 {
     const Rect visible = director().visibleRect();
@@ -236,8 +246,10 @@ std::optional<double> contrastIn(const Image& shot, const Rect& box)
     if (values.size() < kFewestPixels)
         return std::nullopt;
     std::ranges::sort(values);
-    const double dark = values[values.size() / 10];
-    const double light = values[values.size() * 9 / 10];
+    // The outer fiftieths, so that a thin glyph such as "1" or "J", whose ink is a small share of its cell, counts.
+    constexpr size_t kShare = 50;
+    const double dark = values[values.size() / kShare];
+    const double light = values[values.size() * (kShare - 1) / kShare];
     return (light + 0.05) / (dark + 0.05);
 }
 
@@ -283,14 +295,21 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
         if (const auto* list = listOf(*item.node); list && !list->isClipping() && !holds(list->worldBox(), item.whole))
             faults.push_back("out of its unclipped list: " + describe(*item.node, item.whole) + " in " +
                              describe(*list, list->worldBox()));
+        // A picture drawn over another one hides it where it lies: a text wholly on the upper one is read there.
+        const auto coveredUnder = [&](const Frame& below) {
+            return std::ranges::any_of(sight.frames, [&](const Frame& above) {
+                return above.order > below.order && above.order <= item.order && above.node != item.node &&
+                       holds(above.box, item.seen);
+            });
+        };
         for (const Frame& frame : sight.frames) {
             if (item.kind == Kind::Button || frame.node == item.node || frame.order > item.order ||
-                !frame.box.intersects(item.seen) ||
+                coveredUnder(frame) || !frame.box.intersects(item.seen) ||
                 frame.box.width * frame.box.height < 2 * item.seen.width * item.seen.height)
                 continue;
             const Rect across = frame.box.intersection(item.seen);
             if (across.width > kSlack && across.height > kSlack && !holds(frame.box, item.seen) &&
-                !isAllowed(allowed, *item.node, frame.node))
+                !liesOnABarOver(sight, frame, item) && !isAllowed(allowed, *item.node, frame.node))
                 faults.push_back("across the edge of a picture: " + describe(*item.node, item.seen) + " on " +
                                  describe(*frame.node, frame.box));
         }

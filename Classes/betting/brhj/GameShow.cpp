@@ -90,7 +90,9 @@ void GameShow::setTimeType(TimeType type)
 void GameShow::updateJeton(int64_t limit)
 {
     for (size_t chip = 0; chip < kChips.size() && kChips[chip].value <= limit; ++chip) {
-        m_chips[chip]->setActive(true);
+        // The table only shows the dealer's rounds: a chip can be picked, but stays greyed so that it never looks
+        // like a bet that the table would take.
+        m_chips[chip]->setEnabled(true);
         m_chips[chip]->setNormalPicture(chipPicture(chip, false));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/HeaderRequest.h"
 #include "core/ScoreText.h"
 #include "core/TextUtil.h"
+#include "engine/Shapes.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
 #include "table/SeatNode.h"
@@ -153,6 +154,9 @@ void showResultPanel(Node& table, const TableState& state)
     frame.addAt<AtlasLabel>({{x, 198}}, stripText(end.ownResult), picturePath("num_" + mood), Size(33, 48), '.')
         .setAnchor(kAnchorCenter);
 
+    // The green lines need a dark ground to be read on either panel.
+    constexpr Size kLinesShade{380, 70};
+    frame.addAt<ColorLayer>({.position = {x - kLinesShade.width / 2, 70}}, kBlack.withAlpha(190), kLinesShade);
     const UserPtr banker = getUserByChairID(state.terms.banker);
     addResultLine(frame, 120, banker ? banker->nickName : kSystemName, end.bankerResult);
     if (state.role != BankerRole::Banker)

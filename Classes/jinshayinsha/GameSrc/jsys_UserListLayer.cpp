@@ -196,9 +196,14 @@ void UserListLayer::OnAnimationPlayBet(size_t area, bool own)
 {
     logInfo(format("click %zu", area));
     const Vec2 start = own ? kOwnCoinStart : Vec2(engine::random().below(static_cast<int>(kDesignSize.width)), 0);
-    auto& coin = addAt<Sprite>({.position = start, .name = "coin"}, "Animals/jinbi0.png");
-    const Action flight = act::spawn(coinAnimation(), act::moveTo(kCoinSeconds, {kAreaNames[area].coinX, kCoinY}),
-                                     act::scaleTo(kCoinSeconds, kCoinScale));
+    // The coins fly behind the board of areas, so that they never hide its texts, and rise out of it onto the
+    // columns that stand behind it too.
+    Node& columns = ui::get(*this, "BaseBackImage");
+    auto& coin = columns.addAt<Sprite>({.position = columns.convertFromWorld(convertToWorld(start)), .name = "coin"},
+                                       "Animals/jinbi0.png");
+    const Vec2 target = columns.convertFromWorld(convertToWorld({kAreaNames[area].coinX, kCoinY}));
+    const Action flight =
+        act::spawn(coinAnimation(), act::moveTo(kCoinSeconds, target), act::scaleTo(kCoinSeconds, kCoinScale));
     coin.runAction(act::sequence(flight, act::removeSelf()));
 }
 
