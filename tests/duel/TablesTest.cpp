@@ -21,6 +21,7 @@ protected:
     void playRounds(int kind, const std::vector<const char*>& choices)
     {
         sitDown(kind);
+        lookAt("waiting-" + std::to_string(kind));
         for (int round = 0; round < 3; ++round) {
             ASSERT_TRUE(screen.tap("startBtn"));
             screen.advance(1);
@@ -75,7 +76,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     sendGame(106, Bytes(5).u16(0, 1).raw(2, {0x01, 0x11, 0x25}));
     EXPECT_EQ(cardsAt(0), (std::vector{0x01, 0x11, 0x25}));
     screen.advance(0.5);
-    screen.screenshot("zjh-turn");
+    lookAt("zjh-turn");
     screen.tap("followGoldBtn");
     staked(1, 40, 1);
     screen.tap("compareBtn");
@@ -88,7 +89,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
 
     sendGame(105, Bytes(10).array(0, 2, {1, 1, 3, 3}));
     screen.advance(1.5);
-    screen.screenshot("zjh-compare");
+    lookAt("zjh-compare");
     EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
     sendGame(102, Bytes(2).u16(0, 2));
     screen.advance(2.5);
@@ -101,7 +102,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     end.raw(54, {2, 3, 4, 0x12, 0x17, 0x19});
     sendGame(104, end.array(71, 2, {3, 0, kNone, kNone}));
     screen.advance(1);
-    screen.screenshot("zjh-end");
+    lookAt("zjh-end");
     EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
     EXPECT_EQ(cardsAt(4), (std::vector{0x07, 0x18, 0x2B}));
     EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
@@ -280,7 +281,7 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     staked(2, 40, 30, 3);
     sendGame(102, Bytes(20).u16(0, 3).u16(2, 1).i64(4, 2000).i64(12, 500));
     screen.advance(0.3);
-    screen.screenshot("stud-turn");
+    lookAt("stud-turn");
     screen.tap("followGoldBtn");
     staked(1, 40, 30, kNone);
     sendGame(103, newCards());
@@ -299,7 +300,7 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     const int64_t gold = HallDataMgr::getInstance().gold;
     sendGame(104, Bytes(45).raw(0, {0x18, 0x01, 0x3D}).array(5, 8, {-10, 60, -40, -10}));
     screen.advance(1);
-    screen.screenshot("stud-end");
+    lookAt("stud-end");
     EXPECT_EQ(HallDataMgr::getInstance().gold, gold + 60);
     EXPECT_EQ(cardsAt(2), std::vector(2, 0x50));
     EXPECT_EQ(screen.find<engine::Sprite>("cardLayout0/handType")->frame().rect.x, 2 * 159);
