@@ -157,6 +157,25 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
+TEST_F(GoldenFlower, TheLoudspeakerStripCrossesNoSeatOnItsWay)
+{
+    static constexpr char kSender[] = "小明:";
+    static constexpr char kText[] = "今晚八点大赛开始,大家快来报名参加";
+    // The strip comes in at the right edge and leaves at the left one, across the seats and the cards on its way.
+    constexpr std::array<support::LookAllowance, 2> kStrip{{{kSender, ""}, {kText, ""}}};
+    sitAtScriptedTable(6, {});
+    sendGame(100, game(41));
+    send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, kText));
+    for (int second = 4; second < 100; second += 4) {
+        screen.advance(4);
+        ASSERT_TRUE(screen.showsText(kText)) << second;
+        if (second == 12)
+            lookAt("zjh-horn", kStrip);
+        else
+            support::expectReadable("horn after " + std::to_string(second) + " s", kStrip);
+    }
+}
+
 TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
 {
     sitAtScriptedTable(6, {});
