@@ -326,6 +326,31 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     EXPECT_FALSE(screen.isShown("giveUpBtn"));
 }
 
+TEST_F(Stud, ActionTipsStayOnTheScreenAndCoverNoButtonOrText)
+{
+    servers.silenceDealer(801, {0, Bytes(124)}, 5);
+    sitDown(801, standin::kOpenRoom, 1);
+    screen.advance(2);
+    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 0).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    screen.advance(1);
+    for (int chair : {0, 2, 3, 4})
+        staked(chair, 20, 10, (chair + 1) % 5);
+    std::vector<engine::Node*> tips = screen.all<engine::Node>();
+    std::erase_if(tips, [](const engine::Node* node) { return node->name() != "operateTip"; });
+    ASSERT_THAT(tips, testing::SizeIs(4));
+    screen.screenshot("stud-tips");
+    for (const engine::Node* tip : tips) {
+        const std::string where = support::describeNode(*tip);
+        EXPECT_EQ(support::boxInSight(*tip), tip->worldBox()) << where;
+        for (auto* button : screen.all<engine::ui::Button>())
+            EXPECT_FALSE(screen.isShown(button) && tip->worldBox().intersects(button->worldBox()))
+                << where << " under " << support::describeNode(*button);
+        for (auto* text : screen.all<engine::Label>())
+            EXPECT_FALSE(screen.isShown(text) && tip->worldBox().intersects(text->worldBox()))
+                << where << " over " << support::describeNode(*text);
+    }
+}
+
 TEST_F(Stud, ASceneOfTheStartRecordsSizeDealsAndTheAddPanelKeepsToTheRange)
 {
     sitAtScriptedTable(801, {100, Bytes(65).array(0, 8, {10, 2000, 35, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11})});
