@@ -324,6 +324,15 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     EXPECT_EQ(cardsAt(2), std::vector(2, 0x50));
     EXPECT_EQ(screen.find<engine::Sprite>("cardLayout0/handType")->frame().rect.x, 2 * 159);
     EXPECT_FALSE(screen.isShown("giveUpBtn"));
+    // The hand's genre leaves the rank and suit in each card's upper corner in sight.
+    const engine::Rect genre = screen.find("cardLayout0/handType")->worldBox();
+    for (const auto& child : screen.find("cardLayout0")->children()) {
+        if (const auto* card = dynamic_cast<duel::CardSprite*>(child.get())) {
+            const engine::Rect face = card->worldBox();
+            const engine::Rect corner(face.x, face.y + face.height * 2 / 3, face.width / 4, face.height / 3);
+            EXPECT_FALSE(corner.intersects(genre)) << support::describeNode(*card) << " " << genre.y;
+        }
+    }
 }
 
 TEST_F(Stud, ActionTipsStayOnTheScreenAndCoverNoButtonOrText)
