@@ -3,6 +3,7 @@
 #include "fishing/screen/LkpyLevelMap.h"
 #include "tests/standin/dealers/fishing/FishingRecords.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 
 namespace fishing_test {
 
@@ -24,6 +25,19 @@ protected:
         sendGame(100, server::config(kind, 10, 1000));
         screen.advance(0.4);
     }
+
+    /// What the table places over its seats on purpose.
+    static constexpr support::LookAllowance kTableLook[] = {
+        // Fish swim the whole sea, under the seats too; bullets, nets and coins fly to and from the cannons.
+        {"*", "fish"},
+        {"*", "flying"},
+        // A catch's score rises where the fish was.
+        {"catchScore", "*"},
+        // The prize wheel turns on the catching cannon, its amount wider than the wheel and reaching the seat's score.
+        {"prizeAmount", "*"},
+    };
+
+    void expectReadable(const std::string& moment) const { support::expectReadable(moment, kTableLook); }
 
     const lkpy_game::TableObjects& table() const { return screen.top<lkpy_game::LkpyLevelMap>()->objects(); }
     int64_t fishScore(int chair = kChair) const { return table().cannons.GetFishScore(chair); }

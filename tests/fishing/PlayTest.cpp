@@ -11,7 +11,12 @@ using engine::Vec2;
 
 class EveryTitle : public FishingJourney, public testing::WithParamInterface<int> {
 protected:
-    void shoot(const std::string& phase) { screen.screenshot(std::to_string(GetParam()) + "-" + phase); }
+    void shoot(const std::string& phase)
+    {
+        const std::string name = std::to_string(GetParam()) + "-" + phase;
+        screen.screenshot(name);
+        expectReadable(name);
+    }
 };
 
 TEST_P(EveryTitle, IsPlayedFromThePlazaAndBack)
@@ -62,6 +67,8 @@ TEST_P(EveryTitle, HasPicturesOfEveryKindSwimmingAndDying)
         shoot(name);
         for (int kind = first; kind < first + count; ++kind)
             sendGame(104, server::caught(kChair, kind + 1, kind, 10));
+        screen.advance(0.5);
+        shoot(std::string(name) + "-caught");
         EXPECT_TRUE(screen.waitUntil([&] { return table().fish.count() == 0; }, 4));
         screen.advance(6);
     };

@@ -135,6 +135,7 @@ TEST_F(FishingTable, LocksBigFishInTurnAndShootsThroughTheOthers)
     tick(8);
     EXPECT_TRUE(screen.showsText("137"));
     screen.screenshot("lock");
+    expectReadable("lock");
     waitForBulletsToEnd();
     EXPECT_THAT(sentGame(5), ElementsAre(Bytes(4).i32(0, 2)));
     ASSERT_EQ(sentGame(3).size(), 1);
@@ -180,6 +181,7 @@ TEST_F(FishingTable, ACatchBringsCoinsTheWheelAndAnIonGun)
     EXPECT_THAT(screen.texts(), testing::Contains("5000000000").Times(3)) << "on the fish, the wheel and the seat";
     EXPECT_TRUE(screen.showsPicture("gun2_0.png") && screen.showsPicture("card_ion.png"));
     screen.screenshot("prize");
+    expectReadable("prize");
 
     sendGame(105, Bytes(2).u16(0, kChair));
     screen.advance(6);
@@ -262,6 +264,7 @@ TEST_F(FishingTable, WarnsAnIdlePlayerAndThenLeaves)
     screen.advance(3);
     EXPECT_TRUE(screen.showsText(kWarning));
     screen.screenshot("idle");
+    expectReadable("idle");
     screen.tap(kMiddle);
     screen.advance(12);
     EXPECT_FALSE(screen.showsText(kWarning));
@@ -341,6 +344,7 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
     ASSERT_TRUE(screen.isShown("lockFlag1"));
     EXPECT_FLOAT_EQ(std::fmod(screen.find("lockFlag1")->rotation(), 360), 0) << "upright for the player";
     screen.screenshot("turned");
+    expectReadable("turned");
 
     screen.tap("sellScore");
     EXPECT_EQ(screen.textOf("gold"), std::to_string(HallDataMgr::getInstance().gold + 290));

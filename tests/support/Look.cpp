@@ -124,6 +124,8 @@ struct Sight {
     std::vector<Frame> frames;
     /// The lists that clip their rows, as frames of their own.
     std::vector<Frame> lists;
+    /// The bars and backgrounds: what lies on one of them lies on it, not on the pictures that it covers.
+    std::vector<Frame> bands;
 };
 
 /// A picture as wide as the screen, or wider: a background or a bar, not a frame.
@@ -159,8 +161,8 @@ Sight inSight()
             sight.lists.push_back({node, order, list->toWorld().apply(list->region())});
         if (const auto kind = kindOf(*node))
             sight.items.push_back({node, order, *kind, *seen, node->worldBox(), hasClippingAncestor(*node)});
-        if (hasPicture(*node) && !isBand(*seen))
-            sight.frames.push_back({node, order, *seen});
+        if (hasPicture(*node))
+            (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
     return sight;
 }
@@ -178,6 +180,14 @@ bool holds(const Rect& outer, const Rect& inner)
 {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
            inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// Whether a bar drawn over the frame and under the item holds the whole item.
+bool liesOnABarOver(const Sight& sight, const Frame& frame, const Item& item)
+{
+    return std::ranges::any_of(sight.bands, [&](const Frame& band) {
+        return band.order > frame.order && band.order < item.order && holds(band.box, item.seen);
+    });
 }
 
 bool isCaptionOf(const Item& text, const Item& button)
@@ -299,7 +309,7 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
                 continue;
             const Rect across = frame.box.intersection(item.seen);
             if (across.width > kSlack && across.height > kSlack && !holds(frame.box, item.seen) &&
-                !isAllowed(allowed, *item.node, frame.node))
+                !liesOnABarOver(sight, frame, item) && !isAllowed(allowed, *item.node, frame.node))
                 faults.push_back("across the edge of a picture: " + describe(*item.node, item.seen) + " on " +
                                  describe(*frame.node, frame.box));
         }

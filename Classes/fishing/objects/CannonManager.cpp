@@ -140,6 +140,7 @@ void CannonManager::ShowHereInfo(Chair seat)
         return;
     const char* side = kMarkerSides[static_cast<size_t>(sideOf(seat))];
     Sprite& marker = m_stage.addSprite(m_stage.resources.texture(format("images/youHere%s.png", side)), kZSeatMarker);
+    marker.setName("seatMarker");
     m_stage.view.place(marker, GetCannonPos(seat));
     marker.runAction(act::sequence(act::delay(kMarkerSeconds), act::removeSelf()));
 }

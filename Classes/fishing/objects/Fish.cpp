@@ -86,6 +86,7 @@ void ScoreAnimation::Play(int64_t score)
         return;
     m_ticks = 0;
     m_label = &m_stage.sprites.getttf(kScoreColor);
+    m_label->setName("catchScore");
     m_label->setText(std::to_string(score));
 }
 
@@ -139,6 +140,7 @@ void Fish::createSprites()
 void Fish::addSprite(FishKind kind, FishDrawKind drawKind)
 {
     m_sprites.push_back(&m_stage.layer.addAt<FishSprite>({.position = kOutOfSight, .z = kZFish}));
+    m_sprites.back()->setName("fish");
     m_sprites.back()->initAnimate(kind, drawKind, spins());
 }
 

@@ -100,7 +100,9 @@ void Bingo::LoadGameResource()
     m_frames = m_stage.resources.texture("images/prize/bingo.png");
     for (Wheel& wheel : m_wheels) {
         wheel.sprite = &m_stage.addSprite(gridCell(m_frames, kWheelCell, kWheelColumns, 0), kZPrizeWheel);
+        wheel.sprite->setName("prizeWheel");
         wheel.label = &m_stage.sprites.getttf(kYellow);
+        wheel.label->setName("prizeAmount");
     }
 }
 

@@ -70,6 +70,8 @@ void CCCSpriteManager::stock(int sprites)
 {
     for (int made = 0; made < sprites; ++made) {
         m_free.push_back(&m_layer.addAt<Sprite>({.position = kOffTable, .z = kZFish}));
+        // Bullets, nets and coins: what flies over the sea.
+        m_free.back()->setName("flying");
         m_free.back()->setVisible(false);
     }
 }
