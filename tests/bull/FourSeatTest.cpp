@@ -171,6 +171,21 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     sendGame(104, Bytes(64).array(32, 8, {kLeast, kLeast, kMost, kMost}));
     screen.advance(0.3);
     screen.screenshot("four-7-widest-results");
+    support::expectReadable("four-7-widest-results");
+    // No seat's result reaches into another seat's result or into anyone's cards.
+    for (const int seat : {0, 1, 2}) {
+        const engine::Node* result = support::Target(engine::format("res_atlas%d", seat)).node();
+        ASSERT_TRUE(result);
+        for (const int other : {0, 1, 2}) {
+            const engine::Node* otherResult = support::Target(engine::format("res_atlas%d", other)).node();
+            ASSERT_TRUE(otherResult);
+            if (other != seat) {
+                EXPECT_FALSE(result->worldBox().intersects(otherResult->worldBox())) << seat << " over " << other;
+            }
+            for (const auto& card : support::Target(engine::format("hand%d", other)).node()->children())
+                EXPECT_FALSE(result->worldBox().intersects(card->worldBox())) << seat << " over cards of " << other;
+        }
+    }
     for (const int seat : {0, 1, 2}) {
         expectWithin(engine::format("callscore%d", seat), engine::format("callscore%d_bg", seat));
         expectWithin(engine::format("res_atlas%d", seat), engine::format("res_atlas%d", seat));

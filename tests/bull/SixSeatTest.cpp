@@ -148,6 +148,7 @@ TEST_F(SixSeat, TheWidestAmountsKeepToTheirBoxes)
     sendGame(103, joined({Bytes(96).array(48, 8, {kMost, kLeast, kMost, kLeast, kMost, kLeast}), hands(kJokerHand)}));
     screen.advance(0.4);
     screen.screenshot("six-6-widest");
+    support::expectReadable("six-6-widest", kResultLook);
     for (int seat = 0; seat < 6; ++seat) {
         expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
         expectWithin(engine::format("seat%d/score_atlas", seat), engine::format("seat%d/score_atlas", seat));

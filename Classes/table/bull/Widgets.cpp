@@ -96,10 +96,30 @@ void ScoreFloat::show(int64_t score)
     else
         m_digits.setStrip(m_style.lossDigits, m_style.lossCell, '/');
     m_digits.setText("/" + std::to_string(magnitude(score)));
-    fitLabelInto(m_digits, Rect({}, winSize()), m_ownScale);
+    m_digits.setScale(m_ownScale);
+    m_digits.setPosition(placeWithinRoom());
+    fitLabelInto(m_digits, m_room.value_or(Rect({}, winSize())), m_ownScale);
     m_digits.runAction(
         act::sequence(act::spawn(act::fadeIn(m_style.fadeSeconds), act::moveBy(m_style.riseSeconds, {0, 20})),
                       act::delay(m_style.staySeconds), act::fadeOut(m_style.fadeSeconds)));
+}
+
+Vec2 ScoreFloat::placeWithinRoom() const
+{
+    const Node* parent = m_digits.parent();
+    if (!m_room || !parent)
+        return m_home;
+    const Rect shown = m_digits.worldBox();
+    const Rect& room = *m_room;
+    float shift = 0;
+    if (shown.width >= room.width)
+        shift = (room.x + room.width / 2) - (shown.x + shown.width / 2);
+    else if (shown.x < room.x)
+        shift = room.x - shown.x;
+    else if (shown.maxX() > room.maxX())
+        shift = room.maxX() - shown.maxX();
+    const Vec2 anchor = parent->convertToWorld(m_home);
+    return parent->convertFromWorld({anchor.x + shift, anchor.y});
 }
 
 void ScoreFloat::reSet()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Label.h"
 #include "table/GameClockNode.h"
 #include "table/bull/GameLogic.h"
@@ -50,14 +52,21 @@ class ScoreFloat {
 public:
     ScoreFloat(engine::AtlasLabel& digits, const ScoreFloatStyle& style);
 
+    /// The box of the world that the digits keep to (the screen unless set): a wide amount moves towards its middle and
+    /// shrinks to fit rather than reach into other seats.
+    void setRoom(const engine::Rect& room) { m_room = room; }
     void show(int64_t score);
     void reSet();
 
 private:
+    /// Where the digits start, moved sideways as far as they must to keep within the room.
+    engine::Vec2 placeWithinRoom() const;
+
     engine::AtlasLabel& m_digits;
     const ScoreFloatStyle m_style;
     const engine::Vec2 m_home;
     const float m_ownScale;
+    std::optional<engine::Rect> m_room;
 };
 
 /// What a countdown is for.
