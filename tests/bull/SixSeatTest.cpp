@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "tests/bull/BullJourney.h"
 #include "tests/support/Look.h"
 
@@ -47,6 +48,48 @@ TEST_F(SixSeat, PlaysRoundAfterRoundAgainstTheRobots)
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 5));
     EXPECT_THAT(leaveRequests(), ElementsAre(0));
+}
+
+/// The mean luminance, from 0 to 255, of the band of the screen up to 7 px around a node's box: where a mark that
+/// says "chosen" shows.
+double rimBrightnessOf(const support::Target& target)
+{
+    const engine::Image shot = engine::director().screenshot();
+    const engine::Rect box = target.node()->worldBox();
+    const engine::Rect visible = engine::director().visibleRect();
+    const double scale = shot.width / visible.width;
+    constexpr float kBand = 7;
+    double sum = 0;
+    int count = 0;
+    for (float y = box.y - kBand; y < box.maxY() + kBand; ++y) {
+        for (float x = box.x - kBand; x < box.maxX() + kBand; ++x) {
+            if (box.contains({x + 0.5F, y + 0.5F}))
+                continue;
+            const engine::Color pixel =
+                shot.at(static_cast<int>(x * scale), static_cast<int>(shot.height - (y + 1) * scale));
+            sum += 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(SixSeat, TheChosenWayOfTurningCardsIsTheMarkedOne)
+{
+    sitAtScriptedTable(kSixSeat, 3);
+    // Each button's surroundings differ, so each is held against itself when the other way is chosen.
+    const double automaticChosen = rimBrightnessOf("btn_zdcp");
+    const double byHandOther = rimBrightnessOf("btn_sdcp");
+    screen.tap("btn_sdcp");
+    const double byHandChosen = rimBrightnessOf("btn_sdcp");
+    const double automaticOther = rimBrightnessOf("btn_zdcp");
+    constexpr double kLit = 40;
+    EXPECT_GT(automaticChosen, automaticOther + kLit);
+    EXPECT_GT(byHandChosen, byHandOther + kLit);
+    screen.screenshot("six-7-by-hand");
+    support::expectReadable("six-7-by-hand", kResultLook);
+    screen.tap("btn_zdcp");
+    EXPECT_NEAR(rimBrightnessOf("btn_zdcp"), automaticChosen, 1);
 }
 
 TEST_F(SixSeat, TurnsTheCardsUpByHandAndOpensOnce)

@@ -4,6 +4,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/AudioMgr.h"
 #include "core/CUtilEx.h"
+#include "engine/Shapes.h"
 #include "engine/Text.h"
 #include "engine/ui/Ui.h"
 #include "table/CardTableScene.h"
@@ -26,6 +27,7 @@ constexpr table::ClockStyle kClockStyle{.digitSize = {22, 34}, .showsStart = fal
 constexpr float kDealStepSeconds = 0.05F;
 constexpr int kDealAction = 1;
 constexpr int kChosenModeOpacity = 125;
+constexpr Color kChosenModeRim{255, 214, 90};
 
 } // namespace
 
@@ -221,8 +223,29 @@ void GameLayer::onHint()
 void GameLayer::setCardMode(bool automatic)
 {
     m_automatic = automatic;
+    Node& chosen = ui::get(m_root, automatic ? "btn_zdcp" : "btn_sdcp");
     ui::get(m_root, "btn_zdcp").setOpacity(automatic ? kChosenModeOpacity : 255);
     ui::get(m_root, "btn_sdcp").setOpacity(automatic ? 255 : kChosenModeOpacity);
+
+    // The chosen mode's button is the faded one, so a lit rim around it says which is chosen. The rim is the button's
+    // sibling, so that it keeps its full light.
+    Node* parent = chosen.parent();
+    if (!parent)
+        return;
+    auto* rim = parent->child<DrawNode>("mode_mark");
+    if (!rim)
+        rim = &parent->addAt<DrawNode>({.z = chosen.zOrder() - 1, .name = "mode_mark"});
+    rim->clear();
+    constexpr float kGap = 2;
+    constexpr float kWidth = 4;
+    const Rect box = chosen.boundingBox();
+    const float left = box.x - kGap - kWidth / 2;
+    const float right = box.maxX() + kGap + kWidth / 2;
+    const float bottom = box.y - kGap - kWidth / 2;
+    const float top = box.maxY() + kGap + kWidth / 2;
+    const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    for (size_t i = 0; i < 4; ++i)
+        rim->drawLine(corners[i], corners[(i + 1) % 4], kWidth, kChosenModeRim);
 }
 
 void GameLayer::gameTrusteeship(bool on)
