@@ -16,7 +16,10 @@ void SoundControls::bindSlider(Channel channel, engine::ui::Slider& slider)
     slider.onChange([this, channel](int percent) { changeVolume(channel, percent); });
     addView([this, channel, &slider](bool muted) {
         slider.setPercent(shownVolume(channel));
-        CUtilEx::enableBtn(&slider, !(muted && m_traits.muteLocksSliders));
+        const bool live = !(muted && m_traits.muteLocksSliders);
+        CUtilEx::enableBtn(&slider, live);
+        // Dimmed as well as faded, so that a locked slider over a dark panel does not pass for a live one.
+        slider.setBright(live);
     });
 }
 

@@ -51,9 +51,10 @@ GameChatLayer::GameChatLayer(const ChatTraits& traits, UIMessageInterface* notif
 
 void GameChatLayer::addLists(Node& area)
 {
-    m_phrases = &area.addAt<ChatTableView>({.position = {0, 5}, .tag = kPhraseList}, Size(530, 210));
-    m_records = &area.addAt<ChatTableView>({.position = {0, 5}, .tag = kRecordList}, Size(530, 210));
-    m_faces = &area.addAt<ChatTableView>({.position = {25, 13}, .tag = kFaceList}, Size(480, 200));
+    // The lists keep off the area's rim, so that no line runs over its border.
+    m_phrases = &area.addAt<ChatTableView>({.position = {8, 8}, .tag = kPhraseList}, Size(530, 210));
+    m_records = &area.addAt<ChatTableView>({.position = {8, 8}, .tag = kRecordList}, Size(530, 210));
+    m_faces = &area.addAt<ChatTableView>({.position = {33, 13}, .tag = kFaceList}, Size(480, 200));
 }
 
 void GameChatLayer::addInput(Node& root)

@@ -34,6 +34,8 @@ void LoadingBar::setPercent(float percent)
 
 void LoadingBar::draw(Renderer& renderer, const Transform& transform, Color color)
 {
+    m_track->setGrey(!isBright());
+    m_bar->setGrey(!isBright());
     spread(*m_track, *this).visit(renderer, transform, color);
 
     // A bar that was drawn smaller than its track stays inside it by the same distance.
@@ -61,6 +63,9 @@ Slider::Slider(const std::string& track, const std::string& thumb, const std::st
 void Slider::draw(Renderer& renderer, const Transform& transform, Color color)
 {
     const Color tint = isBright() ? color : color * kDimTint;
+    // Greyed as well as dimmed: a dimmed bar in warm colours still passes for a live one.
+    m_bar->setBright(isBright());
+    m_thumb->setGrey(!isBright());
     spread(*m_bar, *this).visit(renderer, transform, tint);
     m_thumb->setPosition({size().width * m_bar->percent() / kFull, size().height / 2});
     m_thumb->visit(renderer, transform, tint);

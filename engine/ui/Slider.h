@@ -5,7 +5,8 @@
 
 namespace engine::ui {
 
-/// A bar that fills from the left, over an optional track. It starts with the size of its track, or else of its bar.
+/// A bar that fills from the left, over an optional track, grey while it is not bright. It starts with the size of its
+/// track, or else of its bar.
 class LoadingBar : public Widget {
 public:
     explicit LoadingBar(const std::string& bar = {}, const std::string& track = {});

@@ -1,4 +1,5 @@
 #include "tests/bull/BullJourney.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
 {
     sitDown(kFourSeat);
     screen.screenshot("four-1-waiting");
+    support::expectReadable("four-1-waiting");
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(screen.tap("ready_btn"));
         ASSERT_TRUE(screen.waitUntil([&] {
@@ -39,6 +41,7 @@ TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
     }
     screen.advance(0.4);
     screen.screenshot("four-5-result");
+    support::expectReadable("four-5-result");
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 1));
@@ -64,6 +67,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     EXPECT_EQ(screen.textOf("callscore_control"), "3.00 万 1.50 万 7500 3750");
     EXPECT_EQ(screen.textOf("callscore2"), "7500");
     screen.screenshot("four-3-betting");
+    support::expectReadable("four-3-betting");
     screen.tap("score_btn4");
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes(8).i64(0, 3750)));
     sendGame(101, Bytes(10).u16(0, 1).i64(2, 3750));
@@ -88,6 +92,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     EXPECT_TRUE(screen.isShown("seat1/opencard"));
     screen.advance(0.3);
     screen.screenshot("four-4-picking");
+    support::expectReadable("four-4-picking");
 
     screen.tap("showcard_btn");
     screen.advance(31);

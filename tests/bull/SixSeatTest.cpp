@@ -1,9 +1,13 @@
 #include "tests/bull/BullJourney.h"
+#include "tests/support/Look.h"
 
 namespace {
 
 const Bytes kJokerHand = Bytes::of({0x01, 0x12, 0x23, 0x14, 0x4E});
 const Bytes kJokerHandOpened = Bytes::of({1, 0x12, 0x01, 0x4E, 0x14, 0x23});
+
+/// A seat's round result is drawn at twice its size over the seat's head for two seconds, wider than the seat's frame.
+constexpr support::LookAllowance kResultLook[] = {{"score_atlas", "head_bg"}};
 
 /// The own chair is 1, so chair 2 is seat 1 and chair 0 seat 5.
 class SixSeat : public BullJourney {
@@ -22,6 +26,7 @@ TEST_F(SixSeat, PlaysRoundAfterRoundAgainstTheRobots)
     sitDown(kSixSeat);
     screen.advance(1);
     screen.screenshot("six-1-waiting");
+    support::expectReadable("six-1-waiting");
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(screen.tap("ready_btn"));
         ASSERT_TRUE(screen.waitFor("btn_tishi"));
@@ -29,6 +34,7 @@ TEST_F(SixSeat, PlaysRoundAfterRoundAgainstTheRobots)
         if (round == 2) {
             screen.advance(1.5);
             screen.screenshot("six-2-hint");
+            support::expectReadable("six-2-hint");
         }
         screen.tap("btn_tp");
         ASSERT_TRUE(screen.waitFor("ready_btn"));
@@ -36,6 +42,7 @@ TEST_F(SixSeat, PlaysRoundAfterRoundAgainstTheRobots)
     }
     screen.advance(1);
     screen.screenshot("six-3-result");
+    support::expectReadable("six-3-result", kResultLook);
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 5));

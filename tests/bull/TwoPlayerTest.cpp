@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 #include "tests/bull/BullJourney.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -8,9 +9,13 @@ using TwoPlayer = BullJourney;
 
 const Bytes kOpponentBanks = Bytes(16).i64(0, 1000).u16(8, 0);
 
+/// The name and the gold of a seat are set 22 px apart in a 20 px font: their line boxes touch, their letters do not.
+constexpr support::LookAllowance kTableLook[] = {{"gold", "alice"}, {"gold", "清风"}};
+
 TEST_F(TwoPlayer, PlaysRoundAfterRoundAgainstTheRobot)
 {
     sitDown(kTwoPlayer);
+    support::expectReadable("two-0-waiting", kTableLook);
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(screen.tap("read_btn"));
         ASSERT_TRUE(screen.waitUntil([&] {
@@ -28,6 +33,7 @@ TEST_F(TwoPlayer, PlaysRoundAfterRoundAgainstTheRobot)
     }
     screen.advance(0.5);
     screen.screenshot("two-3-result");
+    support::expectReadable("two-3-result", kTableLook);
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 1));
@@ -44,6 +50,7 @@ TEST_F(TwoPlayer, BetsOncePicksAndOpensOnce)
     sendGame(101, Bytes(16).u16(0, 1).i64(8, 125));
     screen.advance(1);
     screen.screenshot("two-1-betting");
+    support::expectReadable("two-1-betting", kTableLook);
     screen.advance(30);
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes(8).i64(0, 125)));
 
@@ -56,6 +63,7 @@ TEST_F(TwoPlayer, BetsOncePicksAndOpensOnce)
     EXPECT_EQ(screen.textOf("prompt_type"), "牛五");
     screen.advance(0.3);
     screen.screenshot("two-2-picking");
+    support::expectReadable("two-2-picking", kTableLook);
     screen.tap("showcard_btn");
     screen.advance(31);
     EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({1})));

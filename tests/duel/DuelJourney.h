@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 #include "tests/support/TreeSnapshot.h"
 
 using standin::Bytes;
@@ -19,6 +20,13 @@ protected:
         servers.silenceDealer(kind, std::move(scene), 4);
         sitDown(kind, standin::kOpenRoom, 1);
         screen.advance(2);
+    }
+
+    /// Takes the screenshot and fails on whatever a player could not read in it.
+    void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
+    {
+        screen.screenshot(name);
+        support::expectReadable(name, allowed);
     }
 
     bool isOffered(const char* button) const

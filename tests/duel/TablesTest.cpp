@@ -21,6 +21,7 @@ protected:
     void playRounds(int kind, const std::vector<const char*>& choices)
     {
         sitDown(kind);
+        lookAt("waiting-" + std::to_string(kind));
         for (int round = 0; round < 3; ++round) {
             ASSERT_TRUE(screen.tap("startBtn"));
             screen.advance(1);
@@ -75,7 +76,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     sendGame(106, Bytes(5).u16(0, 1).raw(2, {0x01, 0x11, 0x25}));
     EXPECT_EQ(cardsAt(0), (std::vector{0x01, 0x11, 0x25}));
     screen.advance(0.5);
-    screen.screenshot("zjh-turn");
+    lookAt("zjh-turn");
     screen.tap("followGoldBtn");
     staked(1, 40, 1);
     screen.tap("compareBtn");
@@ -88,7 +89,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
 
     sendGame(105, Bytes(10).array(0, 2, {1, 1, 3, 3}));
     screen.advance(1.5);
-    screen.screenshot("zjh-compare");
+    lookAt("zjh-compare");
     EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
     sendGame(102, Bytes(2).u16(0, 2));
     screen.advance(2.5);
@@ -101,7 +102,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     end.raw(54, {2, 3, 4, 0x12, 0x17, 0x19});
     sendGame(104, end.array(71, 2, {3, 0, kNone, kNone}));
     screen.advance(1);
-    screen.screenshot("zjh-end");
+    lookAt("zjh-end");
     EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
     EXPECT_EQ(cardsAt(4), (std::vector{0x07, 0x18, 0x2B}));
     EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
@@ -154,6 +155,25 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     EXPECT_EQ(cardsAt(0), (std::vector{0x11, 0x12, 0x13}));
     EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+}
+
+TEST_F(GoldenFlower, TheLoudspeakerStripCrossesNoSeatOnItsWay)
+{
+    static constexpr char kSender[] = "小明:";
+    static constexpr char kText[] = "今晚八点大赛开始,大家快来报名参加";
+    // The strip comes in at the right edge and leaves at the left one, across the seats and the cards on its way.
+    constexpr std::array<support::LookAllowance, 2> kStrip{{{kSender, ""}, {kText, ""}}};
+    sitAtScriptedTable(6, {});
+    sendGame(100, game(41));
+    send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, kText));
+    for (int second = 4; second < 100; second += 4) {
+        screen.advance(4);
+        ASSERT_TRUE(screen.showsText(kText)) << second;
+        if (second == 12)
+            lookAt("zjh-horn", kStrip);
+        else
+            support::expectReadable("horn after " + std::to_string(second) + " s", kStrip);
+    }
 }
 
 TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
@@ -280,7 +300,7 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     staked(2, 40, 30, 3);
     sendGame(102, Bytes(20).u16(0, 3).u16(2, 1).i64(4, 2000).i64(12, 500));
     screen.advance(0.3);
-    screen.screenshot("stud-turn");
+    lookAt("stud-turn");
     screen.tap("followGoldBtn");
     staked(1, 40, 30, kNone);
     sendGame(103, newCards());
@@ -299,11 +319,45 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     const int64_t gold = HallDataMgr::getInstance().gold;
     sendGame(104, Bytes(45).raw(0, {0x18, 0x01, 0x3D}).array(5, 8, {-10, 60, -40, -10}));
     screen.advance(1);
-    screen.screenshot("stud-end");
+    lookAt("stud-end");
     EXPECT_EQ(HallDataMgr::getInstance().gold, gold + 60);
     EXPECT_EQ(cardsAt(2), std::vector(2, 0x50));
     EXPECT_EQ(screen.find<engine::Sprite>("cardLayout0/handType")->frame().rect.x, 2 * 159);
     EXPECT_FALSE(screen.isShown("giveUpBtn"));
+    // The hand's genre leaves the rank and suit in each card's upper corner in sight.
+    const engine::Rect genre = screen.find("cardLayout0/handType")->worldBox();
+    for (const auto& child : screen.find("cardLayout0")->children()) {
+        if (const auto* card = dynamic_cast<duel::CardSprite*>(child.get())) {
+            const engine::Rect face = card->worldBox();
+            const engine::Rect corner(face.x, face.y + face.height * 2 / 3, face.width / 4, face.height / 3);
+            EXPECT_FALSE(corner.intersects(genre)) << support::describeNode(*card) << " " << genre.y;
+        }
+    }
+}
+
+TEST_F(Stud, ActionTipsStayOnTheScreenAndCoverNoButtonOrText)
+{
+    servers.silenceDealer(801, {0, Bytes(124)}, 5);
+    sitDown(801, standin::kOpenRoom, 1);
+    screen.advance(2);
+    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 0).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    screen.advance(1);
+    for (int chair : {0, 2, 3, 4})
+        staked(chair, 20, 10, (chair + 1) % 5);
+    std::vector<engine::Node*> tips = screen.all<engine::Node>();
+    std::erase_if(tips, [](const engine::Node* node) { return node->name() != "operateTip"; });
+    ASSERT_THAT(tips, testing::SizeIs(4));
+    screen.screenshot("stud-tips");
+    for (const engine::Node* tip : tips) {
+        const std::string where = support::describeNode(*tip);
+        EXPECT_EQ(support::boxInSight(*tip), tip->worldBox()) << where;
+        for (auto* button : screen.all<engine::ui::Button>())
+            EXPECT_FALSE(screen.isShown(button) && tip->worldBox().intersects(button->worldBox()))
+                << where << " under " << support::describeNode(*button);
+        for (auto* text : screen.all<engine::Label>())
+            EXPECT_FALSE(screen.isShown(text) && tip->worldBox().intersects(text->worldBox()))
+                << where << " over " << support::describeNode(*text);
+    }
 }
 
 TEST_F(Stud, ASceneOfTheStartRecordsSizeDealsAndTheAddPanelKeepsToTheRange)

@@ -31,7 +31,7 @@ TEST_F(VideoPoker, AutomaticRunAgainstTheDealerEndsWhenCancelled)
     press(Key::CancelAuto);
     ASSERT_TRUE(screen.waitFor("result"));
     screen.advance(20);
-    screen.screenshot("poker-result");
+    lookAt("poker-result");
     EXPECT_EQ(sentGame(21), Requests(2, Bytes(4).u32(0, 100)));
     EXPECT_EQ(screen.textOf("result"), std::to_string(servers.accounts().first().gold - gold));
     screen.tap("result");
@@ -51,6 +51,7 @@ TEST_F(VideoPoker, AutomaticRunAgainstTheDealerEndsWhenCancelled)
 TEST_F(VideoPoker, HoldDrawAndDoubleUp)
 {
     sitWith();
+    lookAt("poker-waiting");
     press(Key::Add);
     press(Key::Add);
     EXPECT_EQ(screen.textOf("Text_point_1_1"), "1000");
@@ -58,7 +59,7 @@ TEST_F(VideoPoker, HoldDrawAndDoubleUp)
     deal({0x0A, 0x1A, 0x03, 0x4F, 0x08});
     screen.advance(2.5);
     screen.tap(screen.all<att_game::AttCardSprite>().back()->worldBox().center());
-    screen.screenshot("poker-hold");
+    lookAt("poker-hold");
     press(Key::Start);
     EXPECT_EQ(sentGame(22), Requests{Bytes::of({1, 1, 0, 1, 1, 4, 0, 0x0A, 0x1A, 0x37, 0x4F, 0x08})});
     press(Key::Start);
@@ -104,7 +105,7 @@ TEST_F(VideoPoker, TheResultFollowsAHandAndLeavesTheDrawnCardsInSight)
     EXPECT_EQ(screen.textOf("result"), "0");
     EXPECT_EQ(cardsInSight(), (std::vector{0x03, 0x25, 0x37, 0x29, 0x2C}));
     screen.tap("result");
-    screen.screenshot("poker-drawn-hand");
+    lookAt("poker-drawn-hand");
     EXPECT_EQ(cardsInSight().size(), 5U);
 
     press(Key::Add);

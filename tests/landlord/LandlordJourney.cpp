@@ -125,10 +125,11 @@ void LandlordJourney::expectLobby()
     EXPECT_FALSE(HallDataMgr::getInstance().inGame);
 }
 
-void LandlordJourney::shot(const std::string& name)
+void LandlordJourney::shot(const std::string& name, std::span<const support::LookAllowance> allowed)
 {
     screen.advance(0.7);
     screen.screenshot(name);
+    support::expectReadable(name, allowed);
 }
 
 } // namespace landlord::test

@@ -3,6 +3,7 @@
 #include "table/landlord/CardsNode.h"
 #include "tests/landlord/CardText.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 
 namespace landlord::test {
 
@@ -59,8 +60,8 @@ protected:
     void expectIgnored(const std::vector<std::pair<int, Bytes>>& messages,
                        const std::vector<std::pair<int, Bytes>>& scenes);
     void expectLobby();
-    /// Lets the cards come to rest first.
-    void shot(const std::string& name);
+    /// Lets the cards come to rest first, and checks that the player can read what the table shows.
+    void shot(const std::string& name, std::span<const support::LookAllowance> allowed = {});
 };
 
 } // namespace landlord::test

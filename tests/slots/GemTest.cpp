@@ -4,6 +4,7 @@
 #include "slots/lhdb/Panels.h"
 #include "slots/lhdb/Sprites.h"
 #include "tests/slots/SlotJourney.h"
+#include "tests/support/Look.h"
 
 using testing::ElementsAre;
 
@@ -70,6 +71,7 @@ protected:
 TEST_F(GemTest, StakesAndChainedExplosions)
 {
     sitAt(status());
+    support::expectReadable("gem waiting");
     EXPECT_THAT(
         sent(Line::Room, 100, 2),
         ElementsAre(
@@ -89,10 +91,12 @@ TEST_F(GemTest, StakesAndChainedExplosions)
     dealExploding(board({"4444", "1230", "2301", "3012"}));
     screen.advance(0.4);
     screen.screenshot("gem_explosion");
+    support::expectReadable("gem play");
     EXPECT_EQ(figure("line_score"), 1'800);
     dealExploding(board({"0000", "1230", "2301", "3012"}));
     sendGame(101, kNoGroup);
     ASSERT_TRUE(screen.waitFor("turn_win"));
+    support::expectReadable("gem result");
     EXPECT_EQ(figure("turn_win"), 9'000 + 1'800);
     EXPECT_EQ(figure("total_points"), 16'300);
 
@@ -125,6 +129,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     sendGame(103, Bytes(44).array(0, 8, {500, 200, 100, 300, 800}).i32(40, 3));
     screen.advance(0.5);
     screen.screenshot("gem_treasure");
+    support::expectReadable("gem treasure");
     screen.tap("begin");
     EXPECT_EQ(sentGame(104).size(), 1U);
     float lastX = 0;
@@ -140,6 +145,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     EXPECT_EQ(screen.all<lhdb_game::SummaryDialog>().size(), 1U);
     EXPECT_EQ(figure("game_box"), 300);
     screen.screenshot("gem_summary");
+    support::expectReadable("gem summary");
     screen.tap("ensure");
     EXPECT_EQ(bricks(), 45);
     EXPECT_EQ(figure("total_points"), 9'900);

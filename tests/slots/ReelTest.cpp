@@ -1,10 +1,15 @@
+#include "engine/ui/Slider.h"
 #include "tests/slots/SlotJourney.h"
+#include "tests/support/Look.h"
+
+#include <cmath>
 
 using testing::ElementsAre;
 
 namespace {
 
 constexpr int kKind = 902;
+constexpr float kStripRun = 1045;
 
 /// Three heroes on the middle line.
 Bytes spin(int64_t win, bool bonus = false)
@@ -29,6 +34,14 @@ protected:
     size_t starts() { return sent(Line::Room, 100, 2).size(); }
     size_t collects() { return sentGame(4).size(); }
 
+    /// Where the strip of a spinning cell stands on the screen, along the run of the strip.
+    float stripPhase(int column, int row) const
+    {
+        const engine::Node* holder = screen.find(engine::format("Node_%d_%d", column, row));
+        const auto& strip = *holder->children().at(0)->children().at(0);
+        return std::fmod(strip.parent()->convertToWorld(strip.position()).y + 10 * kStripRun, kStripRun);
+    }
+
     int shown(const std::string& picture) const
     {
         return std::ranges::count_if(screen.pictures(),
@@ -41,6 +54,25 @@ protected:
         sendGame(100, spin(win));
         ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
         screen.tap("Button_Game2");
+    }
+
+    /// The mean luminance of what is drawn in a button's box, from 0 to 255.
+    double brightnessOf(const char* name) const
+    {
+        const engine::Image shot = engine::director().screenshot();
+        const engine::Rect box = screen.find(name)->worldBox();
+        const engine::Rect visible = engine::director().visibleRect();
+        const double scale = shot.width / visible.width;
+        double sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(shot.height - box.maxY() * scale); y < shot.height - box.y * scale; ++y) {
+            for (int x = static_cast<int>(box.x * scale); x < box.maxX() * scale; ++x) {
+                const engine::Color pixel = shot.at(x, y);
+                sum += 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+                ++count;
+            }
+        }
+        return sum / count;
     }
 
     void guessBig(const Bytes& result)
@@ -60,6 +92,7 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
         EXPECT_EQ(screen.textOf("Text_yafen"), "") << button << " before the bets are known";
     }
     send(Line::Room, 100, 101, betLevels(3));
+    support::expectReadable("reel waiting");
     for (const char* button : {"Button_Sub", "Button_Max", "Button_Add"})
         screen.tap(button);
     EXPECT_EQ(figure("Text_zongyafen"), 450);
@@ -70,17 +103,31 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
     expectNoEffect({{100, spin(INT64_MAX)}, {103, Bytes(10)}}, {{100, spin(750)}});
 
     sendGame(100, spin(750));
-    screen.advance(1);
+    // Each column spins a strip of its own, whose rows run on as one picture.
+    // Runs end on whole frames and a jump back to the start takes one, so the rows of a column may drift apart by
+    // up to two frames' run between their jumps; strips in step would stand a row (128) apart.
+    constexpr float kWrapLag = 64;
+    screen.advance(0.25);
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 1; row < 3; ++row)
+            EXPECT_NEAR(stripPhase(column, row), stripPhase(column, 0), kWrapLag) << column << ", " << row;
+        for (int left = 0; left < column; ++left)
+            EXPECT_GT(std::abs(stripPhase(column, 0) - stripPhase(left, 0)), 20) << left << " and " << column;
+    }
+    screen.advance(0.75);
     screen.screenshot("reel_spinning");
+    support::expectReadable("reel_spinning");
     screen.tap("Button_Start");
     screen.advance(0.3);
     screen.screenshot("reel_win");
+    support::expectReadable("reel_win");
     EXPECT_EQ(shown("PrizeLine/00"), 1);
     EXPECT_EQ(shown("game1_box"), 3);
     EXPECT_EQ(shown("common_icon_1"), 12);
     ASSERT_TRUE(screen.waitFor("Text_Win"));
     EXPECT_EQ(figure("Text_Win"), 750);
     screen.screenshot("reel_banner");
+    support::expectReadable("reel_banner");
     EXPECT_EQ(starts(), 1U);
 }
 
@@ -130,12 +177,20 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
 {
     sitAtScriptedMachine();
     winAndOpenDice();
+    screen.finishTransition();
+    screen.advance(1);
+    // No shut button stands out lighter than its shut neighbours, as if it were chosen or live.
+    constexpr double kAlike = 8;
+    for (const char* guess : {"Button_middle", "Button_big"})
+        EXPECT_NEAR(brightnessOf(guess), brightnessOf("Button_small"), kAlike) << guess;
+    EXPECT_LE(brightnessOf("Button_Go"), brightnessOf("Button_Get") + kAlike);
     screen.tap("Button_half");
     EXPECT_EQ(figure("Text_Yafen"), 3);
     expectNoEffect({{100, spin(1)}}, {{103, Bytes(10)}});
     guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 6));
     screen.advance(2);
     screen.screenshot("reel_dice");
+    support::expectReadable("reel_dice");
     ASSERT_TRUE(waitUntilEnabled("Button_Go"));
     screen.tap("Button_Go");
     EXPECT_EQ(figure("Text_Yafen"), 6);
@@ -145,6 +200,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(figure("Text_getCoins"), 0);
     EXPECT_FALSE(screen.isShown("Text_Win"));
     screen.screenshot("reel_dice_lost");
+    support::expectReadable("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -183,6 +239,7 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     sendGame(106, Bytes(13).u8(0, 99).i64(5, 1));
     ASSERT_TRUE(screen.waitFor("game3_times_3"));
     screen.screenshot("reel_ring");
+    support::expectReadable("reel_ring");
     EXPECT_EQ(figure("Text_Coins"), 1'002'700);
     screen.advance(10);
     EXPECT_TRUE(screen.isShown("spr_icon_5"));
@@ -292,6 +349,11 @@ TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)
     screen.tap("Button_setting");
     screen.tap("Button_Quit");
     screen.screenshot("reel_settings");
+    support::expectReadable("reel_settings");
+    for (const char* slider : {"Slider_Effect", "Slider_Music"}) {
+        const auto* shut = screen.find<engine::ui::Slider>(slider);
+        EXPECT_FALSE(shut->isEnabled() || shut->isBright()) << slider << " looks live while the sound is off";
+    }
     HallDataMgr::getInstance().mute = false;
     HallDataMgr::getInstance().readConfig();
     EXPECT_TRUE(HallDataMgr::getInstance().mute);

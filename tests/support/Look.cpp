@@ -140,6 +140,19 @@ Rect inset(const Rect& box, float by)
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
 }
 
+bool isAncestor(const Node& above, const Node& node);
+bool holds(const Rect& outer, const Rect& inner);
+
+/// Whether an opaque picture drawn later lies over all of the item, as a panel over the table below it.
+bool isHidden(const Item& item, const std::vector<Frame>& frames)
+{
+    constexpr int kOpaque = 250;
+    return std::ranges::any_of(frames, [&](const Frame& frame) {
+        return frame.order > item.order && frame.node != item.node && !isAncestor(*item.node, *frame.node) &&
+               shownOpacity(*frame.node) >= kOpaque && holds(frame.box, item.seen);
+    });
+}
+
 /// What is in sight above the last curtain.
 Sight inSight()
 {
@@ -164,6 +177,7 @@ Sight inSight()
         if (hasPicture(*node))
             (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
+    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight.frames); });
     return sight;
 }
 

@@ -70,6 +70,8 @@ Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> o
     ui::onClick(*this, "Button_big", [this] { guess(Guess::Big, "Button_big"); });
     ui::onClick(*this, "Button_Get", [this] { finish(m_result.amount); });
     ui::onClick(*this, "Button_Go", [this] { initDiceView(m_result.amount); });
+    // A gold face greys to a light one that reads as lit beside the other shut buttons.
+    ui::get<ui::Button>(*this, "Button_Go").setDisabledPicture("ui/button_blue_disabled.png");
     node("game2_light").runAction(act::forever(act::blink(2, 4)));
     showFigure("Text_Yafen", offeredStake);
     setGameStatus(GameStatus::ChoosingStake);

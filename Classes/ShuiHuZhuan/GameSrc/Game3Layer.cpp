@@ -91,7 +91,8 @@ void Game3Layer::game3Begin()
     const SHZ_GameThreeStart& turn = m_turns.front();
     showFigure("Text_Times", std::ssize(m_turns));
     for (int reel = 0; reel < std::ssize(turn.reels); ++reel)
-        GameItem::Created(node(format("Node_%d", reel + 1)), turn.reels[reel]).beginMove(reel);
+        GameItem::Created(node(format("Node_%d", reel + 1)), turn.reels[reel])
+            .beginMove(reel, GameItem::leadOf(reel, 0));
     if (turn.win > 0) {
         showPrize(turn.win);
         lightLamp(turn);

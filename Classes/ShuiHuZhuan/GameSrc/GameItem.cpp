@@ -3,6 +3,9 @@
 #include "ShuiHuZhuan/GameSrc/MachineLayer.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace shz_game {
 
 using namespace engine;
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int kTagCell = 1;
 constexpr Vec2 kStripStart{89, 588};
+/// How far the strip scrolls in one run, and how long a run takes.
+constexpr float kStripRun = 1045;
+constexpr float kRunSeconds = 0.5F;
 constexpr float kWinSeconds = 3;
 
 enum Still { kNormalStill, kGreyStill, kAfterWinStill };
@@ -42,12 +48,30 @@ GameItem::GameItem(Symbol symbol) : ClipRect({0, 0, 180, 124}), m_itemType(symbo
     setState(State::Normal);
 }
 
-void GameItem::beginMove(int order)
+void GameItem::beginMove(int order, float lead)
 {
+    // The first run starts part of the way down, so that cells with different leads never show the same picture.
+    const float reach = std::fmod(std::max(lead, 0.0F), kStripRun);
     m_sprMove.setPicture("shz_res/common/common_MoveImg.png");
-    m_sprMove.setPosition(kStripStart);
-    m_sprMove.runAction(act::forever(act::sequence(act::moveBy(0.5F, {0, -1045}), act::moveTo(0.01F, kStripStart))));
-    after(0.5F + 0.1F * order, [this] { beginJump(); });
+    m_sprMove.setPosition({kStripStart.x, kStripStart.y - reach});
+    m_sprMove.runAction(
+        act::sequence(act::moveTo(kRunSeconds * (1 - reach / kStripRun), {kStripStart.x, kStripStart.y - kStripRun}),
+                      act::moveTo(0.01F, kStripStart), [this] { scrollOn(); }));
+    after(kRunSeconds + 0.1F * order, [this] { beginJump(); });
+}
+
+void GameItem::scrollOn()
+{
+    m_sprMove.runAction(
+        act::forever(act::sequence(act::moveBy(kRunSeconds, {0, -kStripRun}), act::moveTo(0.01F, kStripStart))));
+}
+
+float GameItem::leadOf(int column, int rowFromBottom)
+{
+    // The rows stand 128 apart; a column's share is no multiple of it, so neighbouring columns never line up.
+    constexpr float kRowPitch = 128;
+    constexpr float kColumnShare = 389;
+    return std::fmod(column * kColumnShare + rowFromBottom * kRowPitch, kStripRun);
 }
 
 void GameItem::beginJump()

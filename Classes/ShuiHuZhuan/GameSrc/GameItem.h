@@ -15,14 +15,19 @@ public:
     static GameItem& Created(engine::Node& holder, Symbol symbol);
     explicit GameItem(Symbol symbol);
 
-    /// Scrolls, and lands after the time of the cell that comes at that position in the order of landing.
-    void beginMove(int order);
+    /// Scrolls, and lands after the time of the cell that comes at that position in the order of landing. The strip
+    /// starts `lead` pixels along its run.
+    void beginMove(int order, float lead = 0);
+    /// How far along the strip a reel's cells start: each column its own part, and the rows of a column in line, so
+    /// that a column reads as one strip.
+    static float leadOf(int column, int rowFromBottom);
     /// Also ends the scrolling and the landing.
     void setState(State state);
     Symbol symbol() const { return m_itemType; }
 
 private:
     void beginJump();
+    void scrollOn();
     void stopAllItemAction();
     void showStill(int variant);
 

@@ -41,8 +41,11 @@ void ReelView::fill(const Grid& grid)
 void ReelView::spin(const Grid& grid)
 {
     fill(grid);
-    for (int cell = 0; cell < kCells; ++cell)
-        m_cells[cell]->beginMove(cell % kColumns * kRows + cell / kColumns);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int column = cell % kColumns;
+        const int row = cell / kColumns;
+        m_cells[cell]->beginMove(column * kRows + row, GameItem::leadOf(column, kRows - 1 - row));
+    }
     AudioMgr::getInstance().playSHZ_Game1MoveAudio();
 }
 

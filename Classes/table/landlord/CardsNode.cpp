@@ -24,7 +24,11 @@ constexpr size_t kCardsInColumn = 10;
 constexpr size_t kShortHand = 8;
 constexpr float kColumnTop = 176;
 constexpr Vec2 kColumnStep{30, -22};
-constexpr Vec2 kCounterBelowColumns{0, -42};
+/// Beside the lower end of open columns, on the seat's side, between the seat's head and the own hand.
+constexpr float kCounterBesideColumns = 8;
+constexpr float kCounterColumnsY = -50;
+/// From the top edge of an open row up to its count.
+constexpr float kCounterAboveRow = 20;
 
 } // namespace
 
@@ -215,7 +219,20 @@ float CardsNode::fanSpacing() const
 void CardsNode::refreshLeftCards()
 {
     m_counter.setText(sprites().empty() ? "" : std::to_string(getHandCardCount()));
-    m_counter.setPosition(m_open && m_look.spread == HandLook::Spread::Columns ? kCounterBelowColumns : Vec2());
+    // On a closed pile the count sits in the middle of the top back, clear of the clock beside the pile; open cards
+    // keep their faces free of it.
+    const engine::Size card = style().sheet.cell * m_look.scale;
+    m_counter.setAnchor(engine::kAnchorCenter);
+    if (!m_open) {
+        m_counter.setPosition({0, style().restY});
+    } else if (m_look.spread == HandLook::Spread::Columns) {
+        const bool right = m_dir == Dir::Next;
+        const float edge = card.width / 2 + kCounterBesideColumns;
+        m_counter.setAnchor(right ? engine::kAnchorLeft : engine::kAnchorRight);
+        m_counter.setPosition({right ? edge : -edge, kCounterColumnsY});
+    } else {
+        m_counter.setPosition({0, style().restY + card.height / 2 + kCounterAboveRow});
+    }
 }
 
 } // namespace landlord

@@ -1,0 +1,32 @@
+#include "tests/support/Look.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LookTest : public support::EngineTest {
+protected:
+    std::vector<std::string> faults() { return support::lookFaults(director().screenshot()); }
+
+    const std::string panel = writePicture("panel.png", {300, 160}, kBlue);
+};
+
+TEST_F(LookTest, APanelHidesTheTextBelowItOnlyWhileItIsOpaque)
+{
+    stage().addAt<Label>({.position = {300, 300}, .name = "below"}, "below", 24);
+    auto& cover = stage().addAt<Sprite>({.position = {300, 300}}, panel);
+    stage().addAt<Label>({.position = {300, 300}, .name = "above"}, "above", 24);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    cover.setOpacity(128);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"below\"")));
+}
+
+} // namespace
+} // namespace engine
