@@ -17,15 +17,20 @@ protected:
     const std::string panel = writePicture("panel.png", {300, 160}, kBlue);
 };
 
-TEST_F(LookTest, APanelHidesTheTextBelowItOnlyWhileItIsOpaque)
+TEST_F(LookTest, APanelOrABarHidesTheTextBelowItOnlyWhileItIsOpaque)
 {
-    stage().addAt<Label>({.position = {300, 300}, .name = "below"}, "below", 24);
-    auto& cover = stage().addAt<Sprite>({.position = {300, 300}}, panel);
-    stage().addAt<Label>({.position = {300, 300}, .name = "above"}, "above", 24);
-    EXPECT_THAT(faults(), IsEmpty());
+    const float width = director().visibleRect().width;
+    for (const std::string& picture : {panel, writePicture("bar.png", {width, 60}, kBlue)}) {
+        SCOPED_TRACE(picture);
+        stage().removeAllChildren();
+        stage().addAt<Label>({.position = {width / 2, 300}, .name = "below"}, "below", 24);
+        auto& cover = stage().addAt<Sprite>({.position = {width / 2, 300}}, picture);
+        stage().addAt<Label>({.position = {width / 2, 300}, .name = "above"}, "above", 24);
+        EXPECT_THAT(faults(), IsEmpty());
 
-    cover.setOpacity(128);
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"below\"")));
+        cover.setOpacity(128);
+        EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"below\"")));
+    }
 }
 
 } // namespace

@@ -452,6 +452,7 @@ TEST_F(FishingTable, TheSecondShellStacksItsTipsOverTheTable)
     EXPECT_FALSE(screen.showsText("第一条"));
     EXPECT_TRUE(screen.showsText("第四条") && screen.showsText("9秒") && screen.isShown(GameLayer::kTagClearing));
     screen.screenshot("second-shell");
+    expectReadable("second shell");
 
     shell.cannonlayerCallback();
     screen.advance(5);

@@ -143,7 +143,8 @@ Rect inset(const Rect& box, float by)
 bool isAncestor(const Node& above, const Node& node);
 bool holds(const Rect& outer, const Rect& inner);
 
-/// Whether an opaque picture drawn later lies over all of the item, as a panel over the table below it.
+/// Whether an opaque picture drawn later lies over all of the item, as a panel over the table below it or a bar
+/// over the one of the screen beneath.
 bool isHidden(const Item& item, const std::vector<Frame>& frames)
 {
     constexpr int kOpaque = 250;
@@ -151,6 +152,10 @@ bool isHidden(const Item& item, const std::vector<Frame>& frames)
         return frame.order > item.order && frame.node != item.node && !isAncestor(*item.node, *frame.node) &&
                shownOpacity(*frame.node) >= kOpaque && holds(frame.box, item.seen);
     });
+}
+bool isHidden(const Item& item, const Sight& sight)
+{
+    return isHidden(item, sight.frames) || isHidden(item, sight.bands);
 }
 
 /// What is in sight above the last curtain.
@@ -177,7 +182,7 @@ Sight inSight()
         if (hasPicture(*node))
             (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
-    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight.frames); });
+    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight); });
     return sight;
 }
 
