@@ -14,6 +14,8 @@ namespace {
 
 /// The classic landlord game's sheet names its title by the whole path.
 constexpr int kLandlordKind = 200;
+/// What the title keeps free between itself and a button beside it.
+constexpr float kTitleGap = 10;
 
 } // namespace
 
@@ -42,6 +44,19 @@ void CommonPlazaLayer::hideUserInfo(bool hide)
         ui::get(sceneNode(), name).setVisible(!hide);
     ui::get<ui::ImageView>(sceneNode(), "list_back")
         .setPicture(hide ? "plazz/tablelist_bg.png" : "plazz/list_back.png");
+}
+
+void CommonPlazaLayer::keepTitleLeftOf(const Node& button)
+{
+    auto& title = ui::get<ui::ImageView>(sceneNode(), "Image_3");
+    const Rect titleBox = title.worldBox();
+    const Rect buttonBox = button.worldBox();
+    const bool besideIt = titleBox.y <= buttonBox.maxY() && buttonBox.y <= titleBox.maxY();
+    const float overlap = titleBox.maxX() + kTitleGap - buttonBox.x;
+    if (!besideIt || overlap <= 0 || titleBox.width <= 0)
+        return;
+    const float worldPerPoint = titleBox.width / title.boundingBox().width;
+    title.setPositionX(title.position().x - overlap / worldPerPoint);
 }
 
 } // namespace hall

@@ -11,16 +11,31 @@ namespace {
 constexpr Color kDimming{0, 0, 0, 100};
 constexpr Color kTitleColor{255, 214, 102};
 constexpr int kFrameOpacity = 230;
+/// How far inside the frame's edge its solid backing begins: under the rim, so that the rim keeps its look.
+constexpr float kBackingInset = 12;
+constexpr const char* kBackingName = "frame_backing";
 constexpr float kTitleSize = 32;
 constexpr float kTextSize = 28;
 constexpr float kSmallestTextSize = 14;
 constexpr float kReminderSeconds = 1.2f;
+
+/// Sizes the frame, and its backing with it.
+void fitFrame(Node& frame, Size size)
+{
+    frame.setSize(size);
+    Node& backing = *frame.find<Node>(kBackingName);
+    backing.setSize({size.width - 2 * kBackingInset, size.height - 2 * kBackingInset});
+    backing.setPosition(size.center());
+}
 
 Node& addFrame(Node& popUp, Vec2 center, Size size)
 {
     auto& frame = popUp.addAt<NineSlice>({.position = center}, "public_res/pop_frame.png", size);
     frame.setCascades(false);
     frame.setOpacity(kFrameOpacity);
+    // The frame lets the screen behind show a little; what the pop-up says lies on a solid backing.
+    frame.addAt<NineSlice>({.z = -1, .name = kBackingName}, "public_res/pop_frame.png", size);
+    fitFrame(frame, size);
     return frame;
 }
 
@@ -125,7 +140,7 @@ void ModeLayer::buildReminder(Vec2 center)
     Node& frame = addFrame(*this, center, kFrame);
     Label& text = addText(frame, m_text, {}, {420, size().height - kMargins});
     text.setBold(true);
-    frame.setSize({kFrame.width, std::max(kFrame.height, text.size().height + kMargins)});
+    fitFrame(frame, {kFrame.width, std::max(kFrame.height, text.size().height + kMargins)});
     text.setPosition(frame.size().center());
     after(kReminderSeconds, [this] { removeFromParent(); });
 }

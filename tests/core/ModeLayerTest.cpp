@@ -1,4 +1,5 @@
 #include "DataMgrSrc/HallDataMgr.h"
+#include "engine/Shapes.h"
 #include "engine/ui/Button.h"
 #include "tests/support/EngineTest.h"
 
@@ -103,3 +104,26 @@ TEST_F(ModeLayerTest, ALongTextStaysInsideItsFrame)
 }
 
 } // namespace
+
+TEST_F(ModeLayerTest, NothingBehindShowsThroughTheFrameWhereItsTextLies)
+{
+    // Half the stage is white, half black; the frame of each kind lies across the seam.
+    const Size half{winSize().width / 2, winSize().height};
+    stage().addAt<ColorLayer>({.z = 1}, kBlack, winSize());
+    stage().addAt<ColorLayer>({.z = 1}, kWhite, half);
+    for (const ModeType type : {ModeType::WaitText, ModeType::Message, ModeType::Reminder}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ModeLayer& popUp = show(type, "x");
+        const Image shot = screen.screenshot("popup-backing");
+        const auto framed = std::ranges::find_if(
+            popUp.children(), [](const auto& child) { return dynamic_cast<const NineSlice*>(child.get()); });
+        ASSERT_NE(framed, popUp.children().end());
+        const Rect frame = (*framed)->worldBox();
+        const int y = shot.height - static_cast<int>(frame.center().y) - 12;
+        const int inset = 30;
+        const Color onWhite = shot.at(static_cast<int>(frame.x) + inset, y);
+        const Color onBlack = shot.at(static_cast<int>(frame.maxX()) - inset, y);
+        EXPECT_EQ(onWhite, onBlack) << "at rows " << y;
+        popUp.removeFromParent();
+    }
+}

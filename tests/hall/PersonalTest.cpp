@@ -1,4 +1,5 @@
 #include "PublicSrc/FramList.h"
+#include "engine/ui/ListView.h"
 #include "host/Replies.h"
 #include "host/desktop/DesktopHost.h"
 #include "tests/hall/HallJourney.h"
@@ -153,8 +154,17 @@ TEST_F(PersonalTest, HeadPictures)
     openPage();
     screen.tap("Button_head");
     shoot("personal_head_source");
+    EXPECT_FALSE(screen.isShown("more_after")) << "a mark of more pictures before the list is open";
     screen.tap("system_head");
     shoot("personal_heads");
+    // The strip shows more heads than fit; marks at its ends say where the others lie.
+    EXPECT_TRUE(screen.isShown("more_after"));
+    EXPECT_FALSE(screen.isShown("more_before"));
+    screen.find<engine::ui::ListView>("head_list")->scrollToEnd();
+    screen.advance(0.1);
+    EXPECT_FALSE(screen.isShown("more_after"));
+    EXPECT_TRUE(screen.isShown("more_before"));
+    shoot("personal_heads_end");
     screen.tap("head_3");
     EXPECT_THAT(asked(122), ElementsAre(signedRequest(138, 2).u16(0, 3)));
     EXPECT_THAT(screen.pictures(), testing::Contains("public_res/im_head_man_3.png").Times(2));

@@ -39,6 +39,10 @@ TEST_F(RewardsTest, SigningIn)
     EXPECT_FALSE(screen.showsText("恭喜您"));
     shoot("signed_in");
     EXPECT_TRUE(screen.showsText("恭喜您,获取5000金币"));
+    const engine::Rect tip = screen.find("tip_text")->parent()->worldBox();
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_FALSE(tip.intersects(screen.find("day_" + std::to_string(day))->worldBox()))
+            << "the tip covers day " << day;
     screen.advance(3);
     EXPECT_FALSE(screen.showsText("恭喜您"));
 }

@@ -100,6 +100,13 @@ protected:
         EXPECT_TRUE(screen.waitForText("清风"));
         screen.screenshot("tables_" + std::to_string(game.kind));
         support::expectReadable("tables_" + std::to_string(game.kind), game.tableLook);
+        const engine::Node* title = screen.find("Image_3");
+        const engine::Node* lock = screen.find("locktable_btn");
+        ASSERT_TRUE(title && lock);
+        const engine::Rect titleBox = title->worldBox();
+        const engine::Rect lockBox = lock->worldBox();
+        EXPECT_TRUE(titleBox.maxX() < lockBox.x || lockBox.y > titleBox.maxY() || titleBox.y > lockBox.maxY())
+            << "the title runs into the lock button";
         expectSeatRequests(0, {});
         screen.tap("fastenter_btn");
         if (game.quickEnter == QuickEnter::RandomSeat)

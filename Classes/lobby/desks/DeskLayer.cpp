@@ -4,6 +4,7 @@
 #include "DataMgrSrc/NetworkMgr.h"
 #include "core/BackKey.h"
 #include "core/GameEvents.h"
+#include "engine/ui/Button.h"
 #include "lobby/LobbyFrame.h"
 #include "lobby/RoomRequests.h"
 #include "lobby/desks/DeskPages.h"
@@ -40,7 +41,7 @@ void DeskLayer::init()
         m_traits, [this](TableId table, Chair chair) { chooseSeat(table, chair); }, [this] { userinfoUpdate(); });
     addButton(content, kReturnButtonName, m_traits.returnButton, returnToRoomList);
     addButton(content, kQuickEnterButtonName, m_traits.quickEnterButton, [this] { quickEnter(); });
-    addButton(content, kLockButtonName, m_traits.lockButton, [this] { encryptinit(); });
+    frame.keepTitleLeftOf(addButton(content, kLockButtonName, m_traits.lockButton, [this] { encryptinit(); }));
 
     if (m_traits.followsDeskStatus)
         keep(events().listen(qvEvent_Desk_Status, [this](TableId table) { notifyRefreshStatus(table); }));
