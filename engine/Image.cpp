@@ -141,8 +141,12 @@ Image Image::scaled(int newWidth, int newHeight) const
 Image Image::grey() const
 {
     Image result = *this;
-    for (Color& pixel : result.pixels)
-        pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+    // Washed towards a middle grey as well, so that a black-on-white picture looks as disabled as a coloured one.
+    constexpr int kFloor = 96;
+    for (Color& pixel : result.pixels) {
+        const int luma = (299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000;
+        pixel.r = pixel.g = pixel.b = static_cast<uint8_t>(kFloor + luma * (255 - kFloor) / 255 * 8 / 10);
+    }
     return result;
 }
 

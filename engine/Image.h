@@ -30,6 +30,7 @@ struct Image {
     std::string_view rgba() const { return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}; }
 
     Image scaled(int newWidth, int newHeight) const;
+    /// The disabled look: grey, and washed towards a middle grey.
     Image grey() const;
     /// Makes missing folders.
     bool savePng(const std::string& path) const;

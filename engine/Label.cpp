@@ -152,6 +152,17 @@ void Label::layOut()
              m_dimensions.height > 0 ? m_dimensions.height : lineHeight * m_lines.size()});
 }
 
+Rect Label::linesBox() const
+{
+    float widest = 0;
+    for (const Line& line : m_lines)
+        widest = std::max(widest, line.width);
+    const float height = std::min(size().height, lineHeightOf(m_fontSize) * m_lines.size());
+    const float spareHeight = size().height - height;
+    return {(size().width - widest) * static_cast<int>(m_align) / 2,
+            spareHeight - spareHeight * static_cast<int>(m_verticalAlign) / 2, widest, height};
+}
+
 void Label::draw(Renderer& renderer, const Transform& transform, Color color)
 {
     const int rasterSize = pixelSize(m_fontSize * renderer.pixelRatio());

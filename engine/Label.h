@@ -24,6 +24,9 @@ public:
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset = {2, -2});
     size_t lineCount() const { return m_lines.size(); }
+    /// Where the lines are drawn in the label's own coordinates: the widest line's span as aligned, and the lines'
+    /// height as aligned. Narrower than the size when a wide box holds a short text.
+    Rect linesBox() const;
 
     /// The size of one line of text.
     static Size measure(const std::string& text, float fontSize, bool bold = false);

@@ -152,8 +152,16 @@ void EditBox::draw(Renderer& renderer, const Transform& transform, Color color)
 
     const Rect room(kPadding, 0, size().width - 2 * kPadding, size().height);
     const float textWidth = m_text.empty() ? 0 : m_label->size().width;
-    // While typing, the end of a long text stays in sight.
-    const float left = isEditing() ? std::min(room.x, room.maxX() - textWidth) : room.x;
+    // While typing, the end of a long text stays in sight, from a whole character on: no half glyph at the edge.
+    float left = room.x;
+    if (isEditing() && textWidth > room.width) {
+        const std::u32string shownText = toUtf32(m_label->text());
+        size_t first = 1;
+        while (first < shownText.size() &&
+               Label::measure(toUtf8(shownText.substr(first)), m_label->fontSize()).width > room.width)
+            ++first;
+        left = room.x - (textWidth - Label::measure(toUtf8(shownText.substr(first)), m_label->fontSize()).width);
+    }
     const float middle = size().height / 2;
 
     Label& shown = m_text.empty() ? *m_placeholder : *m_label;

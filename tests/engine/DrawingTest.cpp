@@ -65,7 +65,7 @@ TEST_F(Drawing, OrderTintOpacityGreyAndAdditiveBlending)
     stage().addAt<Sprite>({{50, 10}}, Image(20, 20, kRed)).setBlend(Blend::Additive);
     stage().addAt<Sprite>({{70, 10}}, Image(20, 20, kGreen)).setGrey(true);
     expectPixels(
-        {{{10, 10}, kGreen}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {255, 0, 255}}, {{70, 10}, {149, 149, 149}}});
+        {{{10, 10}, kGreen}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {255, 0, 255}}, {{70, 10}, {169, 169, 169}}});
 }
 
 TEST_F(Drawing, ClipsByRectangleAndByStencilEvenNested)

@@ -1,6 +1,7 @@
 #include "tests/support/Look.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -31,6 +32,19 @@ TEST_F(LookTest, APanelOrABarHidesTheTextBelowItOnlyWhileItIsOpaque)
         cover.setOpacity(128);
         EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"below\"")));
     }
+}
+
+TEST_F(LookTest, ATextInAWideBoxMeetsAButtonOnlyWhereItsLinesAre)
+{
+    const std::string knob = writePicture("knob.png", {40, 40}, kRed);
+    stage().addAt<ui::Button>({.position = {520, 300}, .name = "knob"}, knob);
+    auto& text = stage().addAt<Label>({.position = {300, 300}, .name = "text"}, "short", 24);
+    text.setDimensions({410, 0});
+    text.setAlignment(Align::Center);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    text.setAlignment(Align::Right);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"short\" [447, 285")));
 }
 
 } // namespace

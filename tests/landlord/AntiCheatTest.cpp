@@ -159,9 +159,7 @@ TEST_F(AntiCheatRoom, TheVariantTableHasNoChatAndRegroupsAfterARound)
     });
     screen.tap("btnContinue");
     ASSERT_TRUE(screen.waitUntil([this] { return !screen.isShown("hand0"); }));
-    // The hall's waiting pop-up puts its close button over the end of its message; the pop-up is not the table's.
-    constexpr support::LookAllowance kWaitPopUp[] = {{"正在进行分组,请稍后...", "close_btn"}};
-    shot("variant-regrouping", kWaitPopUp);
+    shot("variant-regrouping");
     EXPECT_TRUE(screen.showsText("正在进行分组"));
     EXPECT_TRUE(screen.waitFor("ready_btn"));
 }

@@ -177,8 +177,17 @@ Sight inSight()
             continue;
         if (const auto* list = dynamic_cast<const ui::ScrollView*>(node); list && list->isClipping())
             sight.lists.push_back({node, order, list->toWorld().apply(list->region())});
-        if (const auto kind = kindOf(*node))
-            sight.items.push_back({node, order, *kind, *seen, node->worldBox(), hasClippingAncestor(*node)});
+        if (const auto kind = kindOf(*node)) {
+            // A text is where its lines are drawn, not the whole of a wide box that holds a short text.
+            Rect whole = node->worldBox();
+            Rect box = *seen;
+            if (const auto* label = dynamic_cast<const Label*>(node)) {
+                whole = node->toWorld().apply(label->linesBox());
+                box = seen->intersection(whole);
+            }
+            if (!box.size().empty())
+                sight.items.push_back({node, order, *kind, box, whole, hasClippingAncestor(*node)});
+        }
         if (hasPicture(*node))
             (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
