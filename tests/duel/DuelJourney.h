@@ -22,6 +22,13 @@ protected:
         screen.advance(2);
     }
 
+    /// Starts a hand the way the server does: the players at the table turn to playing, then the start record.
+    void startHand(const Bytes& start)
+    {
+        servers.table().startRound();
+        sendGame(100, start);
+    }
+
     /// Takes the screenshot and fails on whatever a player could not read in it.
     void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
     {

@@ -64,8 +64,12 @@ TEST_F(GoldenFlower, RoundsAgainstTheDealer)
 TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
 {
     sitAtScriptedTable(6, {});
-    sendGame(100, game(41));
+    EXPECT_TRUE(screen.isShown("infoBtn1/readyImg"));
+    startHand(game(41));
     screen.advance(2);
+    // Nobody at a hand in play is waiting to start any more.
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_FALSE(screen.isShown("infoBtn" + std::to_string(seat) + "/readyImg")) << seat;
     EXPECT_FALSE(isOffered("followGoldBtn") || isOffered("compareBtn"));
     screen.tap("addGoldBtn");
     screen.screenshot("zjh-add");
@@ -113,7 +117,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
 TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
 {
     sitAtScriptedTable(6, {});
-    sendGame(100, game(41));
+    startHand(game(41));
     screen.advance(2);
     sendGame(105, Bytes(10).array(0, 2, {1, 0, 2, 2}));
     screen.advance(0.3);
@@ -164,7 +168,7 @@ TEST_F(GoldenFlower, TheLoudspeakerStripCrossesNoSeatOnItsWay)
     // The strip comes in at the right edge and leaves at the left one, across the seats and the cards on its way.
     constexpr std::array<support::LookAllowance, 2> kStrip{{{kSender, ""}, {kText, ""}}};
     sitAtScriptedTable(6, {});
-    sendGame(100, game(41));
+    startHand(game(41));
     send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, kText));
     for (int second = 4; second < 100; second += 4) {
         screen.advance(4);
@@ -239,14 +243,14 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.screenshot("settings");
     screen.tap(engine::Vec2(568, 620));
     screen.tap("typeBtn");
-    for (const char* tip : {"tip1", "tip2", "tip3", "tip4"})
+    for (const char* tip : {"欢迎入座", "请准备", "等待其他玩家", "牌局即将开始"})
         screen.top<duel::DuelTable>()->tips().showTips(tip);
     screen.advance(1);
-    EXPECT_TRUE(screen.showsText("tip2") && !screen.showsText("tip1"));
+    EXPECT_TRUE(screen.showsText("请准备") && !screen.showsText("欢迎入座"));
     screen.screenshot("zjh-types");
     screen.tap("infoBtn1");
     screen.advance(6);
-    EXPECT_TRUE(screen.isShown("userInfoBg") && !screen.showsText("tip4"));
+    EXPECT_TRUE(screen.isShown("userInfoBg") && !screen.showsText("牌局即将开始"));
     screen.screenshot("zjh-info");
     screen.tap(engine::Vec2(568, 620));
     screen.advance(1);
@@ -289,7 +293,7 @@ TEST_F(Stud, RoundsAgainstTheDealer)
 TEST_F(Stud, PassFollowSliderShowHandAndResult)
 {
     sitAtScriptedTable(801, {0, Bytes(124)});
-    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    startHand(Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
     screen.advance(1);
     EXPECT_FALSE(isOffered("suoHaBtn"));
     screen.press(screen.find("cardLayout0")->children().front()->worldBox().origin() + engine::Vec2(10, 60));
@@ -340,14 +344,25 @@ TEST_F(Stud, ActionTipsStayOnTheScreenAndCoverNoButtonOrText)
     servers.silenceDealer(801, {0, Bytes(124)}, 5);
     sitDown(801, standin::kOpenRoom, 1);
     screen.advance(2);
-    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 0).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    startHand(Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 0).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
     screen.advance(1);
     for (int chair : {0, 2, 3, 4})
         staked(chair, 20, 10, (chair + 1) % 5);
     std::vector<engine::Node*> tips = screen.all<engine::Node>();
     std::erase_if(tips, [](const engine::Node* node) { return node->name() != "operateTip"; });
     ASSERT_THAT(tips, testing::SizeIs(4));
-    screen.screenshot("stud-tips");
+    // The chips leave the round stake boxes for the pile, so each box's amount can be read while the tips show.
+    screen.advance(0.2);
+    for (int seat = 1; seat < 5; ++seat) {
+        auto* amount = screen.find("infoBtn" + std::to_string(seat) + "/addBg_2/addNum");
+        ASSERT_TRUE(amount) << seat;
+        EXPECT_EQ(screen.textOf(amount), "10");
+        for (const auto* sprite : screen.all<engine::Sprite>())
+            EXPECT_FALSE(support::ownPicture(*sprite).find("bigchip") != std::string::npos &&
+                         sprite->worldBox().intersects(amount->worldBox()))
+                << support::describeNode(*sprite) << " over seat " << seat;
+    }
+    lookAt("stud-tips");
     for (const engine::Node* tip : tips) {
         const std::string where = support::describeNode(*tip);
         EXPECT_EQ(support::boxInSight(*tip), tip->worldBox()) << where;
@@ -373,7 +388,7 @@ TEST_F(Stud, ASceneOfTheStartRecordsSizeDealsAndTheAddPanelKeepsToTheRange)
 TEST_F(Stud, TheRaisePanelClosesWhenTheTurnRunsOut)
 {
     sitAtScriptedTable(801, {0, Bytes(124)});
-    sendGame(100, Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
+    startHand(Bytes(65).array(0, 8, {10, 2000, 500, 10}).u16(32, 1).raw(34, {0x01, 0x08, 0x11, 0x28, 0x38}));
     screen.advance(1);
     screen.tap("addGoldBtn");
     screen.slide("slideLine", 50);
