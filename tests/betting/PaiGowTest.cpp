@@ -77,6 +77,10 @@ TEST_F(PaiGow, EveryGameDealsItsCardsAndSaysWhoBeatTheBanker)
         EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 8U);
         EXPECT_NE(cards, previous);
         EXPECT_EQ(results().size(), 6U);
+        screen.advance(0.5);
+        for (const char* area :
+             {"ani_shunmen", "ani_daomen", "ani_duimen", "ani_qiao", "ani_leftCorner", "ani_rightCorner"})
+            EXPECT_TRUE(screen.isShown(area)) << area << " left the table while the result is shown";
         if (game == 0)
             lookAt("paigow_result");
         ASSERT_TRUE(screen.waitUntil([this] { return screen.showsPicture("free_timeIcon"); }));
@@ -128,7 +132,8 @@ TEST_F(PaiGow, ChipsNeedAnotherPlayersBankAndRoomUnderBothCaps)
     engine::Node* bridge = screen.find("ani_qiao");
     bridge->add();
     view->setAnimArea({false, false, false, true});
-    EXPECT_TRUE(screen.waitUntil([&] { return !bridge->isVisible(); }));
+    screen.advance(0.5);
+    EXPECT_TRUE(bridge->isVisible());
     view->stopAnimArea();
     view->cleanJetton();
     EXPECT_TRUE(bridge->isVisible() && bridge->children().empty());

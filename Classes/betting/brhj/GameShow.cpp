@@ -128,7 +128,6 @@ void GameShow::showHands(const std::array<Hand, 4>& hands, const AreaFlags& wins
         const Vec2 at = m_areas[area]->position() + kResultOffset;
         m_hands->addAt<Label>({.position = at}, wins[area] ? "赢" : "输", 30.0F, wins[area] ? kWinColor : kLossColor);
     }
-    setAnimArea(wins);
 }
 
 void GameShow::clearHands()
@@ -137,13 +136,9 @@ void GameShow::clearHands()
     stopAnimArea();
 }
 
-void GameShow::setAnimArea(const AreaFlags& blinking)
-{
-    for (size_t area = 0; area < kAreas; ++area) {
-        if (blinking[area])
-            m_areas[area]->runAction(act::forever(act::blink(0.2F, 2)));
-    }
-}
+// The table marks a winning area with its caption only; the areas themselves never blink, so that an area, its
+// name and the hand lying on it stay on the table while the result is shown.
+void GameShow::setAnimArea(const AreaFlags& /*blinking*/) {}
 
 void GameShow::stopAnimArea()
 {

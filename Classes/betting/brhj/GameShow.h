@@ -21,7 +21,7 @@ public:
     void updateJeton(int64_t limit);
     void disableJetons();
 
-    /// The banker's hand, the three hands on their areas, and which of the six areas beat the banker, which blink.
+    /// The banker's hand, the three hands on their areas, and which of the six areas beat the banker.
     void showHands(const std::array<Hand, 4>& hands, const AreaFlags& wins);
     /// Takes the hands and the results off the table.
     void clearHands();
