@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace window_test {
 namespace {
 
@@ -110,6 +112,13 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     const engine::Image top = display().grab();
     display().scroll(area.center(), 5);
     EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) > 0.2; }));
+    // The wheel scrolls smoothly, and a slow machine may still be working through its notches: Home comes after.
+    engine::Image last = display().grab();
+    EXPECT_TRUE(runUntil([&] {
+        runFor(0.5);
+        engine::Image now = display().grab();
+        return changedShare(std::exchange(last, std::move(now)), last, area) == 0;
+    }));
     shoot("activity_scrolled");
     display().pressKey("Home");
     EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) < 0.02; }));
