@@ -2,6 +2,7 @@
 #include "engine/Shapes.h"
 #include "engine/ui/Button.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TEST_F(ModeLayerTest, AButtonClosesThePopUpBeforeItsCallbackRuns)
         hall.AddpopLayer("提示", "已退出", ModeType::Message);
     });
     screen.screenshot("popup-question");
+    support::expectReadable("a question");
     screen.tap("pop_ensure");
     EXPECT_TRUE(screen.showsText("已退出"));
     screen.tap("pop_ensure");
@@ -44,7 +46,9 @@ TEST_F(ModeLayerTest, AButtonClosesThePopUpBeforeItsCallbackRuns)
 TEST_F(ModeLayerTest, AWaitTakesEveryTouchAndClosesOnlyIfItMay)
 {
     int taps = 0;
+    // A button of the screen beneath, which the waits keep from the player.
     auto& below = stage().addAt<ui::Button>({.position = {100, 100}}, "ui/button_gold.png");
+    below.setTitle("开始游戏");
     below.onClick([&] { ++taps; });
     for (const ModeType type : {ModeType::Wait, ModeType::WaitText}) {
         show(type, "正在加载资源...");
@@ -55,6 +59,7 @@ TEST_F(ModeLayerTest, AWaitTakesEveryTouchAndClosesOnlyIfItMay)
 
     show(ModeType::WaitText, "正在加载资源...", true).setCancelCallback([] { FAIL(); });
     screen.screenshot("popup-wait");
+    support::expectReadable("a wait");
     screen.tap("pop_close");
     screen.tap(below);
     EXPECT_EQ(taps, 1);
@@ -91,10 +96,12 @@ TEST_F(ModeLayerTest, ALongTextStaysInsideItsFrame)
         text += "您的网络不稳定，请检查网络设置以后重新登录。";
     show(ModeType::Message, text);
     screen.screenshot("popup-message");
+    support::expectReadable("a long message");
     EXPECT_GE(screen.top<Label>()->worldBox().y, screen.find("pop_ensure")->worldBox().maxY());
 
     show(ModeType::Reminder, text);
     screen.screenshot("popup-reminder");
+    support::expectReadable("a long reminder");
     const Label& label = *screen.top<Label>();
     EXPECT_FLOAT_EQ(label.parent()->size().height, label.size().height + 140);
     screen.advance(0.8);

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Look.h"
 
 namespace engine::ui {
 namespace {
@@ -29,8 +30,8 @@ constexpr const char* kSampler = R"({"children": [
       {"text": "确定", "skin": "green"}, {"text": "取消", "skin": "red"}, {"name": "held", "text": "按下"},
       {"text": "不可用", "skin": "blue", "bright": false}]}
   ]},
-  {"panel": "", "pic": "ui/panel_wine.png", "size": [420, 300], "at": [900, 460], "children": [
-    {"list": "ranks", "size": [380, 264], "gap": 6, "bounce": true, "children": [
+  {"panel": "", "pic": "ui/panel_wine.png", "size": [420, 318], "at": [900, 460], "children": [
+    {"list": "ranks", "size": [380, 282], "gap": 6, "bounce": true, "children": [
       {"panel": "", "pic": "ui/shade.png", "size": ["100%", 66], "repeat": 9, "from": 1, "children": [
         {"label": "", "text": "第 $i 名", "color": "cream", "anchor": "left", "at": [18, "50%"]},
         {"digits": "", "skin": "white", "text": "${i}8,000", "scale": 0.8, "at": [185, "50%"]},
@@ -49,15 +50,17 @@ TEST_F(WidgetSampler, KitMakesAWorkingScreen)
     screen.fill("password", "secret");
     screen.slide("music", 70);
     screen.tap("remember");
-    screen.drag("ranks", {0, 30});
+    // By one row and its gap, so that the rows in sight are whole.
+    screen.drag("ranks", {0, 72});
     screen.fill("nick", "快乐玩家 Joy");
     get<Button>(root, "held").setHighlighted(true);
 
     EXPECT_EQ(screen.textOf("password"), "••••••");
     EXPECT_TRUE(screen.showsPicture("ui/button_gold_pressed.png"));
-    EXPECT_TRUE(screen.showsText("第 4 名"));
+    EXPECT_TRUE(screen.showsText("第 5 名"));
     EXPECT_FALSE(screen.showsText("第 6 名"));
     screen.screenshot("widgets");
+    support::expectReadable("the widgets");
 }
 
 } // namespace
