@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -192,19 +193,24 @@ void VirtualDisplay::resizeLargestWindow(int width, int height) const
     unsigned count = 0;
     XQueryTree(m_connection, root, &root, &parent, &children, &count);
     Window largest = 0;
-    int largestArea = 0;
+    XWindowAttributes place{};
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes window;
         if (XGetWindowAttributes(m_connection, children[i], &window) && window.map_state == IsViewable &&
-            window.width * window.height > largestArea) {
+            window.width * window.height > place.width * place.height) {
             largest = children[i];
-            largestArea = window.width * window.height;
+            place = window;
         }
     }
     if (children)
         XFree(children);
+    XWindowAttributes screen;
+    XGetWindowAttributes(m_connection, root, &screen);
+    // As a window manager would, the window is moved back where it would run off the screen.
+    const int x = std::max(0, std::min(place.x, screen.width - width));
+    const int y = std::max(0, std::min(place.y, screen.height - height));
     if (largest)
-        XResizeWindow(m_connection, largest, width, height);
+        XMoveResizeWindow(m_connection, largest, x, y, width, height);
     XSync(m_connection, False);
 }
 

@@ -37,7 +37,7 @@ public:
     engine::Rect windowOf(const std::string& title) const;
     void typeText(const std::string& text) const;
     void pressKey(const std::string& key) const;
-    /// Sets the size of the window that covers the most of the screen.
+    /// Sets the size of the window that covers the most of the screen, moving it where it would run off the screen.
     void resizeLargestWindow(int width, int height) const;
 
 private:

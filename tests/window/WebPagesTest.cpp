@@ -32,6 +32,17 @@ protected:
         return ntohs(address.sin_port);
     }
 
+    /// The share of the pixels of a rectangle of the screen that are black.
+    static double blackIn(const engine::Image& screen, const engine::Rect& area)
+    {
+        int black = 0;
+        for (int y = int(area.y); y < int(area.maxY()); ++y) {
+            for (int x = int(area.x); x < int(area.maxX()); ++x)
+                black += screen.pixels[y * screen.width + x] == engine::kBlack;
+        }
+        return double(black) / (area.width * area.height);
+    }
+
     /// Waits for a web view that shows its page and has finished opening.
     engine::ui::WebView& openedView()
     {
@@ -149,11 +160,24 @@ TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
     EXPECT_EQ(countColour(kRanking, area).inside, 0);
     shoot("ranking_top_three");
 
-    display().resizeLargestWindow(1420, 800);
+    // Grown taller than the design's shape, the window shows the whole game a quarter larger, with bars above and
+    // below, and the page goes with it.
+    display().resizeLargestWindow(1420, 900);
     EXPECT_TRUE(runUntil([&] { return std::abs(onScreen(*webView()).width - area.width * 1.25) < 2; }));
     const engine::Rect grown = onScreen(*webView());
     EXPECT_TRUE(waitForPage(kTopThree, grown));
     shoot("ranking_grown");
+    const engine::Rect window = display().largestWindow();
+    ASSERT_EQ(window.size(), engine::Size(1420, 900));
+    const engine::Image screen = display().grab();
+    const auto blackShare = [&](float left, float top, float width, float height) {
+        return blackIn(screen, {window.x + left, window.y + top, width, height});
+    };
+    EXPECT_EQ(blackShare(0, 0, 1420, 48), 1);
+    EXPECT_EQ(blackShare(0, 852, 1420, 48), 1);
+    for (const auto& [left, top, width, height] :
+         {std::array<float, 4>{0, 52, 1420, 4}, {0, 844, 1420, 4}, {0, 52, 4, 796}, {1416, 52, 4, 796}})
+        EXPECT_LT(blackShare(left, top, width, height), 0.05) << "the game's edge at " << left << ", " << top;
 
     click("Button_1");
     EXPECT_TRUE(waitForNoPage(kTopThree, grown));

@@ -6,6 +6,7 @@
 #include "engine/Window.h"
 #include "engine/ui/WebView.h"
 #include "host/desktop/DesktopHost.h"
+#include "tests/support/Look.h"
 
 #include <unistd.h>
 
@@ -201,6 +202,7 @@ void WindowJourney::shoot(const std::string& name) const
     const std::string folder = engine::libraryDirectory() + "shots/window/";
     std::filesystem::create_directories(folder);
     display().grab().savePng(folder + name + ".png");
+    support::expectReadable(name);
 }
 
 bool WindowJourney::toolkitLoaded()

@@ -60,7 +60,7 @@ protected:
     bool waitForNoPage(engine::Color colour, const engine::Rect& area);
     /// The share of the area's pixels that differ between two pictures of the screen.
     static double changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area);
-    /// Saves the screen as <build>/shots/window/<name>.png.
+    /// Saves the screen as <build>/shots/window/<name>.png, and checks that what the game shows there reads well.
     void shoot(const std::string& name) const;
 
     /// Whether the desktop's toolkit has been loaded into the process.
