@@ -1,3 +1,4 @@
+#include "engine/Shapes.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
 
@@ -85,6 +86,21 @@ TEST_F(LayoutTest, FaultsAreResourceErrorsAndLeaveSomethingUsable)
         EXPECT_THAT(logs.lines(), ElementsAre(testing::HasSubstr(error))) << json;
     }
     director().screenshot();
+}
+
+TEST_F(LayoutTest, AMaskWithoutSizeDimsTheWholeScreen)
+{
+    folder.write("shared/Shade.json", R"({"templates": {"shade": {"panel": "Panel_bg", "fill": "#0000006e"}}})");
+    stage().addAt<ColorLayer>({}, kWhite, winSize());
+    for (const char* json : {R"({"children": [{"panel": "Panel_bg", "fill": "#0000006e", "touch": true}]})",
+                             R"({"use": "shared/Shade.json", "children": [{"use": "shade"}]})"}) {
+        Node& root = show(json);
+        const Image shot = director().screenshot();
+        for (const auto& [x, y] :
+             {std::pair(2, 2), {shot.width / 2, shot.height / 2}, {shot.width - 3, shot.height - 3}})
+            EXPECT_EQ(shot.at(x, y), Color(145, 145, 145)) << json << " at " << x << ", " << y;
+        root.removeFromParent();
+    }
 }
 
 TEST_F(LayoutTest, FailedLookUpGivesADummyOffStage)
