@@ -163,6 +163,7 @@ public:
     void setColor(Color color) { m_color = color.withAlpha(m_color.a); }
     /// Whether tint and opacity also apply to the children. They do, except in a ColorLayer.
     void setCascades(bool cascades) { m_cascades = cascades; }
+    bool cascades() const { return m_cascades; }
 
     // Actions and timers. They wait while the node is off stage, run while it is hidden, and end with it.
 

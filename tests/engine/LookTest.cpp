@@ -31,6 +31,11 @@ TEST_F(LookTest, APanelOrABarHidesTheTextBelowItOnlyWhileItIsOpaque)
 
         cover.setOpacity(128);
         EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"below\"")));
+
+        // A see-through picture whose solid backing does not fade with it still hides what lies below.
+        cover.setCascades(false);
+        cover.addAt<Sprite>({.position = cover.size().center(), .z = -1}, picture);
+        EXPECT_THAT(faults(), IsEmpty());
     }
 }
 

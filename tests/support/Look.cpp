@@ -45,11 +45,14 @@ struct Item {
     bool inClippingView = false;
 };
 
+/// What the node's own opacity and that of the ancestors that hand theirs down make of it.
 int shownOpacity(const Node& node)
 {
-    int opacity = 255;
-    for (const Node* at = &node; at; at = at->parent())
-        opacity = opacity * at->opacity() / 255;
+    int opacity = node.opacity();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->cascades())
+            opacity = opacity * above->opacity() / 255;
+    }
     return opacity;
 }
 
