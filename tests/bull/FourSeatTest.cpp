@@ -42,6 +42,9 @@ TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
     screen.advance(0.4);
     screen.screenshot("four-5-result");
     support::expectReadable("four-5-result");
+    EXPECT_EQ(screen.textOf("clock"), "") << "a clock started from a stopped one shows its first number after a second";
+    screen.advance(0.7);
+    EXPECT_EQ(screen.textOf("clock"), "29");
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 1));
