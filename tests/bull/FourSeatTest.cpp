@@ -60,6 +60,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     sendGame(106, Bytes(2).u16(0, 1));
     screen.advance(1.5);
     screen.screenshot("four-2-calling");
+    support::expectReadable("four-2-calling");
     screen.tap("nocall_btn");
     screen.tap("callbanker_btn");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0}), Bytes::of({1})));
