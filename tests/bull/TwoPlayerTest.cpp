@@ -148,6 +148,12 @@ TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
     ASSERT_THAT(results, testing::Not(IsEmpty()));
     for (engine::AtlasLabel* result : results)
         expectWithin(*result, *result);
+    // Each result rises at its full size, on the felt beside its seat, rather than shrink to the room the edge leaves.
+    const auto amounts = std::ranges::count_if(results, [](engine::AtlasLabel* result) {
+        EXPECT_EQ(result->scaleX(), 1) << result->text();
+        return result->text().starts_with("/");
+    });
+    EXPECT_EQ(amounts, 2);
 }
 
 TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)

@@ -309,7 +309,9 @@ TEST_F(ClassicLandlord, TheWidestScoresKeepBetweenTheNamesAndTheMarks)
         const engine::Rect name = screen.find(engine::format("user%dText", chair))->worldBox();
         const engine::Rect mark = screen.find(engine::format("flag%d", chair))->worldBox();
         const engine::Rect between(name.maxX(), name.y, mark.x - name.maxX(), name.height);
-        EXPECT_EQ(support::spillOf(*screen.find(engine::format("user%dCoin", chair)), between), std::nullopt);
+        const engine::Node& score = *screen.find(engine::format("user%dCoin", chair));
+        EXPECT_EQ(support::spillOf(score, between), std::nullopt);
+        EXPECT_EQ(score.scaleX(), 1) << "the widest score shows at its full size";
     }
 }
 
