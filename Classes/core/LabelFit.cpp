@@ -28,7 +28,6 @@ void Labellengthaddpoint(Label& label, float maxWidth, int tailTag)
 
 void fitLabelInto(Node& label, const Rect& room, float ownScale)
 {
-    constexpr float kMargin = 3;
     label.setScale(ownScale);
     const Rect shown = label.worldBox();
     if (shown.width <= 0)
@@ -37,9 +36,9 @@ void fitLabelInto(Node& label, const Rect& room, float ownScale)
     float fraction = 1;
     // The part of the label on each side of its anchor must fit the room on that side.
     if (const float left = label.anchor().x * shown.width; left > 0)
-        fraction = std::min(fraction, (anchorX - room.x - kMargin) / left);
+        fraction = std::min(fraction, (anchorX - room.x - kFitMargin) / left);
     if (const float right = (1 - label.anchor().x) * shown.width; right > 0)
-        fraction = std::min(fraction, (room.maxX() - kMargin - anchorX) / right);
+        fraction = std::min(fraction, (room.maxX() - kFitMargin - anchorX) / right);
     if (fraction < 1)
         label.setScale(ownScale * std::max(fraction, 0.01F));
 }

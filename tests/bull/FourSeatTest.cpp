@@ -42,6 +42,9 @@ TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
     screen.advance(0.4);
     screen.screenshot("four-5-result");
     support::expectReadable("four-5-result");
+    EXPECT_EQ(screen.textOf("clock"), "") << "a clock started from a stopped one shows its first number after a second";
+    screen.advance(0.7);
+    EXPECT_EQ(screen.textOf("clock"), "29");
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 1));
@@ -57,6 +60,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     sendGame(106, Bytes(2).u16(0, 1));
     screen.advance(1.5);
     screen.screenshot("four-2-calling");
+    support::expectReadable("four-2-calling");
     screen.tap("nocall_btn");
     screen.tap("callbanker_btn");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0}), Bytes::of({1})));

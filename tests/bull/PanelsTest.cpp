@@ -7,6 +7,7 @@
 #include "table/HelpLayer.h"
 #include "tests/bull/BullJourney.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Look.h"
 #include "tests/support/Sight.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     const std::string phrase = GameDataMgr::getInstance().staticTexts().back().text;
     screen.tap("chat_btn");
     screen.screenshot("chat-1-phrases");
+    support::expectReadable("chat-1-phrases");
     screen.fill("chat_edit", "x");
     screen.tap("chat_item");
     EXPECT_THAT(sent(Line::Room, 100, 10), IsEmpty()) << "the first tap only ends the typing";
@@ -68,6 +70,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     screen.tap("chat_btn");
     screen.tap("brow_check");
     screen.screenshot("chat-2-faces");
+    support::expectReadable("chat-2-faces");
     screen.reveal("e41.png");
     screen.tap("e41.png");
     EXPECT_THAT(sent(Line::Room, 100, 11), ElementsAre(Bytes(6).u16(0, 40)));
@@ -77,6 +80,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     send(Line::Room, 100, 10, textRecord(987654, 16, "stranger"));
     screen.advance(0.2);
     screen.screenshot("chat-3-bubbles");
+    support::expectReadable("chat-3-bubbles");
     EXPECT_TRUE(screen.isShown("seat1/chat_bg"));
     screen.advance(2);
     EXPECT_FALSE(screen.isShown("seat1/chat_bg"));
@@ -84,6 +88,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     screen.tap("chat_btn");
     screen.tap("record_check");
     screen.screenshot("chat-4-record");
+    support::expectReadable("chat-4-record");
     EXPECT_THAT(GameDataMgr::getInstance().records(), SizeIs(4));
     EXPECT_TRUE(screen.showsText("气泡要换行"));
     // A known sender's name stands on the face's cell, or 2 above the line, whose height it takes.
@@ -115,6 +120,7 @@ TEST_P(LongChat, KeepsEveryBubbleOnTheScreenAndOffTheButtons)
     }
     screen.advance(0.2);
     screen.screenshot(engine::format("chat-long-%d", kind));
+    support::expectReadable(engine::format("chat-long-%d", kind));
     const auto bubbles = screen.all<engine::ui::ImageView>();
     int shown = 0;
     for (const engine::Node* bubble : bubbles) {
@@ -142,6 +148,7 @@ TEST_F(Panels, SettingsMuteWithoutLosingTheVolumes)
 
     screen.tap("allclose_check");
     screen.screenshot("settings");
+    support::expectReadable("settings");
     EXPECT_EQ(engine::audio().effectsVolume(), 0);
     EXPECT_FALSE(screen.find<engine::ui::Slider>("music_slider")->takesTouches());
     screen.tap("allclose_check");
@@ -157,6 +164,7 @@ TEST_F(Panels, AHeadOpensThePlayersRecord)
     send(Line::Room, 3, 101, Bytes(32).u32(0, neighbour).i64(4, 777).array(12, 4, {1, 1, 1, 0}));
     screen.tap(screen.find("seat1/head")->worldBox().center());
     screen.screenshot("player");
+    support::expectReadable("player");
     EXPECT_EQ(screen.textOf("win_text"), "33% 1胜 1负");
     EXPECT_EQ(screen.textOf("money_text"), "777");
     screen.tap(engine::Vec2(600, 330));

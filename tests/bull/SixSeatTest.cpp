@@ -168,6 +168,7 @@ TEST_F(SixSeat, AnAntiCheatRoomRegroupsThePlayerUntilTheReadyClockRunsOut)
     ASSERT_TRUE(screen.waitForText("正在进行分组"));
     screen.advance(1);
     screen.screenshot("six-5-grouping");
+    support::expectReadable("six-5-grouping");
     table.seat(servers.player(), 0);
     ASSERT_TRUE(screen.waitFor("ready_btn"));
 

@@ -34,6 +34,10 @@ TEST_F(TwoPlayer, PlaysRoundAfterRoundAgainstTheRobot)
     screen.advance(0.5);
     screen.screenshot("two-3-result");
     support::expectReadable("two-3-result", kTableLook);
+    // The ready clock starts again from a stopped one: its first second shows no number, and then it counts.
+    EXPECT_EQ(screen.textOf("clock"), "");
+    screen.advance(0.6);
+    EXPECT_EQ(screen.textOf("clock"), "29");
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 1));
@@ -136,6 +140,7 @@ TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
     sendGame(104, Bytes(32).array(16, 8, {kMost, kLeast}));
     screen.advance(0.5);
     screen.screenshot("two-4-widest");
+    support::expectReadable("two-4-widest", kTableLook);
     for (const int seat : {0, 1})
         expectWithin(engine::format("bg_head%d/gold", seat), engine::format("bg_head%d", seat));
     expectWithin("callscore0", "callscore0_bg");
@@ -143,6 +148,12 @@ TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
     ASSERT_THAT(results, testing::Not(IsEmpty()));
     for (engine::AtlasLabel* result : results)
         expectWithin(*result, *result);
+    // Each result rises at its full size, on the felt beside its seat, rather than shrink to the room the edge leaves.
+    const auto amounts = std::ranges::count_if(results, [](engine::AtlasLabel* result) {
+        EXPECT_EQ(result->scaleX(), 1) << result->text();
+        return result->text().starts_with("/");
+    });
+    EXPECT_EQ(amounts, 2);
 }
 
 TEST_F(TwoPlayer, AHintLoweredByHandIsWithdrawnByTheNextPress)

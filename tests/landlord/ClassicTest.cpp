@@ -81,6 +81,7 @@ TEST_F(ClassicLandlord, DealsAndThenOffersOnlyHigherBids)
     sendGame(100, dealt(kNext));
     screen.advance(2.6);
     screen.screenshot("classic-deal");
+    support::expectReadable("classic-deal");
     tapCards({kHand[0]});
     EXPECT_EQ(raised(), "");
     EXPECT_EQ(clock(1), "");
@@ -143,6 +144,7 @@ TEST_F(ClassicLandlord, TheLandlordLeadsByTapsAndDrags)
     EXPECT_EQ(sentGame(2).back(), ownPlay(cards("KKKK")));
     screen.advance(0.25);
     screen.screenshot("classic-trustee-bomb");
+    support::expectReadable("classic-trustee-bomb");
     EXPECT_TRUE(screen.showsPicture("game_bomb_0"));
     EXPECT_EQ(tip(2), "game_nooutcard.png");
     EXPECT_EQ(screen.textOf("hand1"), "12");
@@ -173,6 +175,7 @@ TEST_F(ClassicLandlord, HintsPassesAndTimesOut)
     sendGame(103, played(kPrevious, kNext, cards("555666777888 TQ2A", 1)));
     screen.advance(1.2);
     screen.screenshot("classic-airplane");
+    support::expectReadable("classic-airplane");
     EXPECT_TRUE(screen.showsPicture("plane_") && screen.showsPicture("game_alarm_0"));
 
     sendGame(104, passed(kPrevious, kOwn, true));
@@ -306,7 +309,9 @@ TEST_F(ClassicLandlord, TheWidestScoresKeepBetweenTheNamesAndTheMarks)
         const engine::Rect name = screen.find(engine::format("user%dText", chair))->worldBox();
         const engine::Rect mark = screen.find(engine::format("flag%d", chair))->worldBox();
         const engine::Rect between(name.maxX(), name.y, mark.x - name.maxX(), name.height);
-        EXPECT_EQ(support::spillOf(*screen.find(engine::format("user%dCoin", chair)), between), std::nullopt);
+        const engine::Node& score = *screen.find(engine::format("user%dCoin", chair));
+        EXPECT_EQ(support::spillOf(score, between), std::nullopt);
+        EXPECT_EQ(score.scaleX(), 1) << "the widest score shows at its full size";
     }
 }
 

@@ -19,8 +19,16 @@ constexpr bull::Row kSplitRow{{}, 40};
 constexpr float kUpperRowY = 25;
 constexpr float kLowerRowY = -15;
 constexpr int kTypeZ = 10;
-/// Below the cards' ranks, which it would hide in the middle.
+/// Below the cards' ranks, which it would hide in the middle: along the foot of the own full-sized cards, at the foot
+/// of the top seat's one row, where the felt is free, and on the lower row of the side seats' two.
+constexpr Vec2 kOwnTypePlace{0, -54};
+constexpr Vec2 kTopTypePlace{0, -62};
 constexpr Vec2 kTypePlace{0, -42};
+
+Vec2 typePlaceOf(enGameChairIndex seat)
+{
+    return seat == kOwnSeat ? kOwnTypePlace : seat == kTopSeat ? kTopTypePlace : kTypePlace;
+}
 
 /// A bull reads the same with and without a joker.
 bull::emNiuNiuType spokenType(bull::emNiuNiuType type)
@@ -32,7 +40,7 @@ bull::emNiuNiuType spokenType(bull::emNiuNiuType type)
 
 CardsNode::CardsNode(enGameChairIndex seat)
     : BullHand(kSheet, true), m_seat(seat),
-      m_type(addAt<bull::NiuNiuNode>({.position = kTypePlace, .z = kTypeZ, .name = "type"}, kGlyphs))
+      m_type(addAt<bull::NiuNiuNode>({.position = typePlaceOf(seat), .z = kTypeZ, .name = "type"}, kGlyphs))
 {
 }
 

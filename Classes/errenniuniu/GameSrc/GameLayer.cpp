@@ -86,13 +86,17 @@ GameLayer::Seat GameLayer::makeSeat(size_t index)
     Node& frame = ui::get(m_root, format("bg_head%zu", index));
     auto& digits = m_buttons.addAt<AtlasLabel>({.position = places.result, .z = 1});
     digits.setAnchor(kAnchorCenter);
-    return {frame,
-            frame.addAt<Label>({.position = {59, 19}, .name = "gold"}, "¥0", kSeatFontSize, kYellow),
-            m_root.addAt<bull::CardsNode>({.position = places.hand, .name = format("hand%zu", index)},
-                                          "game_res/image/card.png", places.rows, index == 0),
-            m_buttons.addAt<bull::NiuNiuNode>({.position = places.type, .name = format("type%zu", index)}, kGlyphs),
-            {m_buttons, index},
-            {digits, kResultStyle}};
+    Seat seat{frame,
+              frame.addAt<Label>({.position = {59, 19}, .name = "gold"}, "¥0", kSeatFontSize, kYellow),
+              m_root.addAt<bull::CardsNode>({.position = places.hand, .name = format("hand%zu", index)},
+                                            "game_res/image/card.png", places.rows, index == 0),
+              m_buttons.addAt<bull::NiuNiuNode>({.position = places.type, .name = format("type%zu", index)}, kGlyphs),
+              {m_buttons, index},
+              {digits, kResultStyle}};
+    // The seats stand at the screen's left edge: a wide amount moves onto the felt at its full size rather than shrink
+    // to the width that the edge leaves it.
+    seat.result.setRoom(Rect({}, winSize()));
+    return seat;
 }
 
 void GameLayer::initButtons()

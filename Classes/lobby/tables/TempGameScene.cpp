@@ -34,6 +34,11 @@ void TempGameScene::addGroupingNotice(const std::string& folder)
     auto& frame = addAt<ui::ImageView>({.position = size().center(), .tag = kTagNotice}, folder + "pop_frame.png",
                                        Size(450, 160));
     frame.setOpacity(230);
+    // The frame lets the table behind show a little through its rim; the notice lies on a solid backing.
+    frame.setCascades(false);
+    constexpr float kBackingInset = 12;
+    frame.addAt<ui::ImageView>({.position = frame.size().center(), .z = -1}, folder + "pop_frame.png",
+                               Size(450 - 2 * kBackingInset, 160 - 2 * kBackingInset));
     frame.setScale(0.9f);
     frame.runAction(act::sequence(act::scaleTo(0.15f, 1.05f), act::scaleTo(0.07f, 1)));
 

@@ -110,7 +110,8 @@ Vec2 ScoreFloat::placeWithinRoom() const
     if (!m_room || !parent)
         return m_home;
     const Rect shown = m_digits.worldBox();
-    const Rect& room = *m_room;
+    // Within the margin that the fitting keeps, so that an amount moved as far as it must keeps its own size.
+    const Rect room(m_room->x + kFitMargin, m_room->y, m_room->width - 2 * kFitMargin, m_room->height);
     float shift = 0;
     if (shown.width >= room.width)
         shift = (room.x + room.width / 2) - (shown.x + shown.width / 2);
