@@ -107,6 +107,12 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     sendGame(104, end.array(71, 2, {3, 0, kNone, kNone}));
     screen.advance(1);
     lookAt("zjh-end");
+    EXPECT_FALSE(screen.isShown("vs_animate"));
+    // After the game the own seat counts; its clock is by the own seat, not out on the felt.
+    ASSERT_TRUE(screen.isShown("infoBtn0/countBg"));
+    const engine::Rect clock = screen.find("infoBtn0/countBg")->worldBox();
+    const engine::Rect seat = screen.find("infoBtn0")->worldBox();
+    EXPECT_LT(clock.x - seat.maxX(), 40) << clock.x << " after " << seat.maxX();
     EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
     EXPECT_EQ(cardsAt(4), (std::vector{0x07, 0x18, 0x2B}));
     EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
