@@ -234,12 +234,12 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("brow7");
     EXPECT_EQ(sent(Line::Room, 100, 11), Requests{Bytes(6).u16(0, 7)});
     // From somebody the room does not know: the line goes into chair 0's bubble, and into the history all the same.
-    send(Line::Room, 100, 10, Bytes(14).u16(0, 8).u32(6, 987654).appendText("路过看看"));
-    EXPECT_EQ(screen.textOf("chatBg4"), "路过看看");
+    send(Line::Room, 100, 10, Bytes(14).u16(0, 12).u32(6, 987654).appendText("路过看看👋"));
+    EXPECT_EQ(screen.textOf("chatBg4"), "路过看看👋");
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
-    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看"));
+    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看👋"));
     screen.screenshot("chat-history");
     screen.tap("exitBtn");
 
