@@ -217,10 +217,16 @@ std::optional<Fonts::Drawn> Fonts::draw(const std::string& line, int size, bool 
                 paste(drawn.ink, *ink, left, 0);
         } else if (auto picture = inWhite(emoji()->handle, run.text); picture && width > 0) {
             const int height = std::max(1, static_cast<int>(std::round(picture->height * scale)));
-            paste(*drawn.colours, picture->scaled(width, height), left, (lineHeight - height) / 2);
+            // An emoji font without colours draws in white like the text, and is tinted with it.
+            const bool coloured = std::ranges::any_of(
+                picture->pixels, [](Color pixel) { return pixel.a > 0 && (pixel.r != pixel.g || pixel.g != pixel.b); });
+            paste(coloured ? *drawn.colours : drawn.ink, picture->scaled(width, height), left,
+                  (lineHeight - height) / 2);
         }
         left += width;
     }
+    if (std::ranges::none_of(drawn.colours->pixels, [](Color pixel) { return pixel.a > 0; }))
+        drawn.colours.reset();
     return drawn;
 }
 
