@@ -120,6 +120,35 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     EXPECT_TRUE(sentGame(2).empty());
 }
 
+TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
+{
+    sitAtScriptedTable(6, {});
+    startHand(game(41));
+    screen.advance(2);
+    for (int next : {2, 3, 0, 1}) {
+        staked(1, 10, next);
+        screen.advance(1.5);
+        const int seat = (next + 4) % 5;
+        const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
+        ASSERT_TRUE(screen.isShown(clock)) << clock;
+        lookAt("zjh-clock-" + std::to_string(seat));
+        // Nearer to its own seat's panel or cards than to any other seat's.
+        const engine::Vec2 at = screen.find(clock)->worldBox().center();
+        const auto distanceTo = [&](int other) {
+            float nearest = 1e6F;
+            for (const std::string part : {"infoBtn", "cardLayout"}) {
+                const engine::Rect box = screen.find(part + std::to_string(other))->worldBox();
+                const float dx = std::max({box.x - at.x, 0.0F, at.x - box.maxX()});
+                const float dy = std::max({box.y - at.y, 0.0F, at.y - box.maxY()});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+            return nearest;
+        };
+        for (int other : {0, 1, 2, 4})
+            EXPECT_TRUE(other == seat || distanceTo(seat) < distanceTo(other)) << clock << " is nearer seat " << other;
+    }
+}
+
 TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
 {
     sitAtScriptedTable(6, {});
