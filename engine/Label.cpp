@@ -168,8 +168,11 @@ void Label::draw(Renderer& renderer, const Transform& transform, Color color)
     const int rasterSize = pixelSize(m_fontSize * renderer.pixelRatio());
     if (std::exchange(m_rasterSize, rasterSize) != rasterSize) {
         for (Line& line : m_lines) {
-            auto image = service<Fonts>().draw(line.text, rasterSize, m_bold);
-            line.picture = image ? SpriteFrame::whole(std::make_shared<Texture>(std::move(*image))) : SpriteFrame();
+            auto drawn = service<Fonts>().draw(line.text, rasterSize, m_bold);
+            line.picture = drawn ? SpriteFrame::whole(std::make_shared<Texture>(std::move(drawn->ink))) : SpriteFrame();
+            line.colours = drawn && drawn->colours
+                               ? SpriteFrame::whole(std::make_shared<Texture>(std::move(*drawn->colours)))
+                               : SpriteFrame();
         }
     }
 
@@ -196,6 +199,8 @@ void Label::draw(Renderer& renderer, const Transform& transform, Color color)
             stamp(Vec2(std::cos(angle), std::sin(angle)) * m_outlineWidth, m_outlineColor * fade * fade);
         }
         stamp({}, color);
+        if (line.colours)
+            renderer.drawQuad(*line.colours.texture, line.colours.rect, {corner, box}, sharp, {fade});
     }
 }
 

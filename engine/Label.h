@@ -39,6 +39,8 @@ private:
         std::string text;
         float width = 0;
         SpriteFrame picture;
+        /// What keeps its own colours, such as emoji, laid over the picture.
+        SpriteFrame colours;
     };
 
     void layOut();

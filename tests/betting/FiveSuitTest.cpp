@@ -85,6 +85,15 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
             screen.screenshot("suits_king");
             screen.advance(1.2);
             lookAt("suits_win");
+            // The caption and the amount stand in the middle of their banner, not bunched at its left.
+            const engine::Node& banner = *screen.find("win_panel");
+            float left = banner.worldBox().maxX();
+            float right = banner.worldBox().x;
+            for (const auto& child : banner.children()) {
+                left = std::min(left, child->worldBox().x);
+                right = std::max(right, child->worldBox().maxX());
+            }
+            EXPECT_NEAR(left - banner.worldBox().x, banner.worldBox().maxX() - right, 4);
         }
         EXPECT_EQ(screen.textOf("AtlasLabel_current_score"), shown);
         EXPECT_EQ(screen.isShown("win_panel"), score > 0);

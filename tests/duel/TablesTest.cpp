@@ -107,11 +107,46 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     sendGame(104, end.array(71, 2, {3, 0, kNone, kNone}));
     screen.advance(1);
     lookAt("zjh-end");
+    EXPECT_FALSE(screen.isShown("vs_animate"));
+    // After the game the own seat counts; its clock is by the own seat, not out on the felt.
+    ASSERT_TRUE(screen.isShown("infoBtn0/countBg"));
+    const engine::Rect clock = screen.find("infoBtn0/countBg")->worldBox();
+    const engine::Rect seat = screen.find("infoBtn0")->worldBox();
+    EXPECT_LT(clock.x - seat.maxX(), 40) << clock.x << " after " << seat.maxX();
     EXPECT_EQ(cardsAt(2), (std::vector{0x12, 0x17, 0x19}));
     EXPECT_EQ(cardsAt(4), (std::vector{0x07, 0x18, 0x2B}));
     EXPECT_EQ(screen.textOf("infoBtn0/addBg"), "+50");
     screen.advance(31);
     EXPECT_TRUE(sentGame(2).empty());
+}
+
+TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
+{
+    sitAtScriptedTable(6, {});
+    startHand(game(41));
+    screen.advance(2);
+    for (int next : {2, 3, 0, 1}) {
+        staked(1, 10, next);
+        screen.advance(1.5);
+        const int seat = (next + 4) % 5;
+        const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
+        ASSERT_TRUE(screen.isShown(clock)) << clock;
+        lookAt("zjh-clock-" + std::to_string(seat));
+        // Nearer to its own seat's panel or cards than to any other seat's.
+        const engine::Vec2 at = screen.find(clock)->worldBox().center();
+        const auto distanceTo = [&](int other) {
+            float nearest = 1e6F;
+            for (const std::string part : {"infoBtn", "cardLayout"}) {
+                const engine::Rect box = screen.find(part + std::to_string(other))->worldBox();
+                const float dx = std::max({box.x - at.x, 0.0F, at.x - box.maxX()});
+                const float dy = std::max({box.y - at.y, 0.0F, at.y - box.maxY()});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+            return nearest;
+        };
+        for (int other : {0, 1, 2, 4})
+            EXPECT_TRUE(other == seat || distanceTo(seat) < distanceTo(other)) << clock << " is nearer seat " << other;
+    }
 }
 
 TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
@@ -228,12 +263,12 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("brow7");
     EXPECT_EQ(sent(Line::Room, 100, 11), Requests{Bytes(6).u16(0, 7)});
     // From somebody the room does not know: the line goes into chair 0's bubble, and into the history all the same.
-    send(Line::Room, 100, 10, Bytes(14).u16(0, 8).u32(6, 987654).appendText("路过看看"));
-    EXPECT_EQ(screen.textOf("chatBg4"), "路过看看");
+    send(Line::Room, 100, 10, Bytes(14).u16(0, 12).u32(6, 987654).appendText("路过看看👋"));
+    EXPECT_EQ(screen.textOf("chatBg4"), "路过看看👋");
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
-    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看"));
+    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看👋"));
     screen.screenshot("chat-history");
     screen.tap("exitBtn");
 

@@ -129,6 +129,31 @@ TEST_F(Drawing, ChineseTextIsMeasuredWrappedAndInkedInsideItsBox)
     EXPECT_GT(label->size().height, 0);
 }
 
+TEST_F(Drawing, EmojiKeepTheirColoursInTintedTextAndBreakBetweenThemselves)
+{
+    const std::string smile = "\xF0\x9F\x98\x80";
+    const auto label = make<Label>("你" + smile + "好", 20, kBlack);
+    const float alone = Label::measure(smile, 20, false).width;
+    EXPECT_NEAR(label->size().width, 2 * Label::measure("你", 20, false).width + alone, 1);
+    EXPECT_GT(alone, 15);
+    EXPECT_LT(alone, 30);
+
+    // Black text, yet the face in the middle is yellow, which no missing glyph's box is.
+    label->setAnchor({});
+    const Image ink = renderToImage(*label, label->size());
+    int yellow = 0;
+    for (const Color pixel : ink.pixels)
+        yellow += pixel.a > 200 && pixel.r > 200 && pixel.g > 150 && pixel.b < 100 ? 1 : 0;
+    EXPECT_GT(yellow, 40);
+
+    std::string row;
+    for (int i = 0; i < 10; ++i)
+        row += smile;
+    label->setText(row);
+    label->setDimensions({alone * 3.5F, 0});
+    EXPECT_EQ(label->size().height, 4 * Label::measure(smile, 20, false).height);
+}
+
 TEST_F(Drawing, DesignResolutionCropsOrStretches)
 {
     stage().addAt<ColorLayer>({{0, 0}}, kRed, Size(284, 284));

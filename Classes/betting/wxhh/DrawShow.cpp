@@ -121,12 +121,18 @@ void DrawShow::ShowAnimateGold(int coins)
 
 void DrawShow::showWinPanel()
 {
-    auto& panel = addAt<Sprite>({.position = kDesignSize.center() + Vec2(0, 100), .name = "win_panel"},
-                                "game_res/im_win_score_back.png");
+    auto& panel = addAt<NineSlice>({.position = kDesignSize.center() + Vec2(0, 100), .name = "win_panel"},
+                                   "game_res/im_win_score_back.png");
     const float y = panel.size().height / 2;
-    panel.addAt<Sprite>({{150, y}}, "game_res/im_win_score_text.png");
-    panel.addAt<AtlasLabel>({{300, y}}, std::to_string(m_result.win), "game_res/im_win_score_num.png", Size(40, 44))
-        .setAnchor(kAnchorLeft);
+    auto& caption = panel.addAt<Sprite>({{150, y}}, "game_res/im_win_score_text.png");
+    auto& amount = panel.addAt<AtlasLabel>({{300, y}}, std::to_string(m_result.win), "game_res/im_win_score_num.png",
+                                           Size(40, 44));
+    amount.setAnchor(kAnchorLeft);
+    // The banner is as wide as what it says, with the caption's margin on both sides, so the text is centred on it.
+    const float margin = std::max(0.0F, caption.position().x - caption.size().width / 2);
+    constexpr float kRim = 40;
+    panel.setInsets({kRim, kRim, kRim, kRim});
+    panel.setSize({amount.position().x + amount.size().width + margin, panel.size().height});
     panel.runAction(act::sequence(act::delay(kWinPanelSeconds), act::removeSelf()));
 }
 

@@ -236,4 +236,9 @@ void DuelTable::playEffect(const std::string& animation, const std::string& firs
     }
 }
 
+void DuelTable::stopEffect(const std::string& animation)
+{
+    m_root.removeChildByName(animation);
+}
+
 } // namespace duel

@@ -77,6 +77,8 @@ protected:
     void playResultSound(bool won);
     /// Plays a cached animation in the middle of the table; nothing when it is not cached.
     void playEffect(const std::string& animation, const std::string& firstFrame, float delay);
+    /// Takes away an animation that is still playing, whose moment has passed.
+    void stopEffect(const std::string& animation);
     /// Replaces the information panel's head picture, and shows the name and gold that both tables' panels have.
     static void showIdentity(engine::Node& panel, const UserData& user, engine::Vec2 headAt, float headSize);
 

@@ -277,6 +277,8 @@ void GameLayer::onGameSceneEnd(const CMD_S_GameEnd& end)
     playSound("GAME_END");
     m_bIsCompare = false;
     unschedule(kResumeKey);
+    // The result is what the table shows now; a versus burst still playing would stand over it.
+    stopEffect("vs_animate");
     hideControls();
     showStartButton(true);
 
