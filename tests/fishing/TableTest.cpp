@@ -453,6 +453,8 @@ TEST_F(FishingTable, TheSecondShellStacksItsTipsOverTheTable)
     EXPECT_TRUE(screen.showsText("第四条") && screen.showsText("9秒") && screen.isShown(GameLayer::kTagClearing));
     screen.screenshot("second-shell");
     expectReadable("second shell");
+    EXPECT_GT(screen.find("multiple5")->worldBox().y, screen.find(GameLayer::kTagBar)->worldBox().maxY())
+        << "the cannon's multiple stands above the bar";
 
     shell.cannonlayerCallback();
     screen.advance(5);
