@@ -81,6 +81,7 @@ protected:
         ASSERT_TRUE(waitUntilEnabled("Button_big"));
         screen.tap("Button_big");
         EXPECT_TRUE(screen.showsPicture("waiting.png")) << "the hall's wait stands until the dice come";
+        screen.screenshot("reel_dice_wait");
         sendGame(103, result);
         EXPECT_FALSE(screen.showsPicture("waiting.png"));
     }
