@@ -45,10 +45,11 @@ void popIn(Node& frame)
     frame.runAction(act::sequence(act::scaleTo(0.15f, 1.05f), act::scaleTo(0.07f, 1)));
 }
 
-void addSpinner(Node& parent, Vec2 position)
+Node& addSpinner(Node& parent, Vec2 position)
 {
-    parent.addAt<Sprite>({.position = position}, "public_res/waiting.png")
-        .runAction(act::forever(act::rotateBy(1.2f, 360)));
+    auto& spinner = parent.addAt<Sprite>({.position = position}, "public_res/waiting.png");
+    spinner.runAction(act::forever(act::rotateBy(1.2f, 360)));
+    return spinner;
 }
 
 /// A text that would be higher than its room, as a server's may be, gets a smaller font.
@@ -74,7 +75,7 @@ ModeLayer::ModeLayer(std::string title, std::string text, ModeType type, bool cl
     switch (type) {
     case ModeType::Wait:
         add<ColorLayer>(kDimming);
-        addSpinner(*this, center);
+        m_spinner = &addSpinner(*this, center);
         break;
     case ModeType::WaitText:
         buildWaitText(center);
@@ -104,6 +105,12 @@ void ModeLayer::setPatience(float seconds, std::function<void()> onGiveUp)
         if (onGiveUp)
             onGiveUp();
     });
+}
+
+void ModeLayer::setSpinnerPosition(Vec2 world)
+{
+    if (m_spinner)
+        m_spinner->setPosition(convertFromWorld(world));
 }
 
 void ModeLayer::buildWaitText(Vec2 center)

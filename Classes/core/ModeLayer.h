@@ -39,6 +39,8 @@ public:
     void setCancelCallback(std::function<void()> callback) { m_cancel = std::move(callback); }
     /// A pop-up that is still up after that long on the frame clock removes itself, then runs `onGiveUp`.
     void setPatience(float seconds, std::function<void()> onGiveUp);
+    /// Moves the spinner of a plain wait to a point of the world, for a screen whose middle is taken.
+    void setSpinnerPosition(engine::Vec2 world);
 
     ModeType type() const { return m_type; }
     const std::string& title() const { return m_title; }
@@ -57,4 +59,5 @@ private:
     bool m_closable;
     std::function<void()> m_ensure;
     std::function<void()> m_cancel;
+    engine::Node* m_spinner = nullptr;
 };

@@ -1,6 +1,7 @@
 // The table against a scripted server.
 
 #include "DataMgrSrc/HallDataMgr.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "fishing/screen/GameLayer.h"
@@ -136,6 +137,23 @@ TEST_F(FishingTable, LocksBigFishInTurnAndShootsThroughTheOthers)
     EXPECT_TRUE(screen.showsText("137"));
     screen.screenshot("lock");
     expectReadable("lock");
+    {
+        // The seat's marker leaves the icon of the locked kind in sight: hiding it changes next to nothing there.
+        engine::Node& marker = *screen.find("seatMarker");
+        const engine::Rect icon = screen.find("lockIcon5")->worldBox();
+        const engine::Image with = engine::director().screenshot();
+        marker.setVisible(false);
+        const engine::Image without = engine::director().screenshot();
+        marker.setVisible(true);
+        const float scale = with.width / engine::director().visibleRect().width;
+        int changed = 0;
+        int all = 0;
+        for (int y = static_cast<int>(with.height - icon.maxY() * scale); y < with.height - icon.y * scale; ++y) {
+            for (int x = static_cast<int>(icon.x * scale); x < icon.maxX() * scale; ++x, ++all)
+                changed += with.at(x, y) != without.at(x, y);
+        }
+        EXPECT_LT(changed, all / 20) << "of " << all << " pixels of the lock icon, the marker covers " << changed;
+    }
     waitForBulletsToEnd();
     EXPECT_THAT(sentGame(5), ElementsAre(Bytes(4).i32(0, 2)));
     ASSERT_EQ(sentGame(3).size(), 1);
@@ -453,6 +471,8 @@ TEST_F(FishingTable, TheSecondShellStacksItsTipsOverTheTable)
     EXPECT_TRUE(screen.showsText("第四条") && screen.showsText("9秒") && screen.isShown(GameLayer::kTagClearing));
     screen.screenshot("second-shell");
     expectReadable("second shell");
+    EXPECT_GT(screen.find("multiple5")->worldBox().y, screen.find(GameLayer::kTagBar)->worldBox().maxY())
+        << "the cannon's multiple stands above the bar";
 
     shell.cannonlayerCallback();
     screen.advance(5);

@@ -202,6 +202,21 @@ TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
     EXPECT_EQ(popUpText(), "");
     screen.advance(0.5);
     screen.screenshot("gem_treasure_wait");
+    const auto spinners = screen.all<engine::Sprite>();
+    const auto spinner = std::ranges::find_if(spinners, [](const engine::Sprite* sprite) {
+        return sprite->isShown() && sprite->pictureName().ends_with("waiting.png");
+    });
+    ASSERT_NE(spinner, spinners.end());
+    // It turns above the pyramid, clear of its gems, and not among them in the middle of the screen.
+    float left = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const lhdb_game::GameGem* gem : screen.all<lhdb_game::GameGem>()) {
+        left = std::min(left, gem->worldBox().x);
+        right = std::max(right, gem->worldBox().maxX());
+        top = std::max(top, gem->worldBox().maxY());
+    }
+    const engine::Rect turning = (*spinner)->worldBox();
+    EXPECT_NEAR(turning.center().x, (left + right) / 2, 1);
+    EXPECT_GT(turning.y, top);
     screen.advance(29.5);
     EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
     screen.tap("pop_ensure");

@@ -1,3 +1,4 @@
+#include "engine/Clipping.h"
 #include "engine/ui/Slider.h"
 #include "tests/slots/SlotJourney.h"
 #include "tests/support/Look.h"
@@ -79,7 +80,10 @@ protected:
     {
         ASSERT_TRUE(waitUntilEnabled("Button_big"));
         screen.tap("Button_big");
+        EXPECT_TRUE(screen.showsPicture("waiting.png")) << "the hall's wait stands until the dice come";
+        screen.screenshot("reel_dice_wait");
         sendGame(103, result);
+        EXPECT_FALSE(screen.showsPicture("waiting.png"));
     }
 };
 
@@ -105,10 +109,18 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
     sendGame(100, spin(750));
     // Each column spins a strip of its own, whose rows run on as one picture.
     // Runs end on whole frames and a jump back to the start takes one, so the rows of a column may drift apart by
-    // up to two frames' run between their jumps; strips in step would stand a row (128) apart.
+    // up to two frames' run between their jumps; strips in step would stand a row (124) apart.
     constexpr float kWrapLag = 64;
     screen.advance(0.25);
+    const auto window = [&](int column, int row) {
+        const auto& cell = dynamic_cast<const engine::ClipRect&>(
+            *screen.find(engine::format("Node_%d_%d", column, row))->children().at(0));
+        return cell.toWorld().apply(cell.region());
+    };
     for (int column = 0; column < 5; ++column) {
+        for (int row = 1; row < 3; ++row)
+            EXPECT_NEAR(window(column, row - 1).y, window(column, row).maxY(), 0.5)
+                << "no seam between the windows of column " << column << " above row " << row;
         for (int row = 1; row < 3; ++row)
             EXPECT_NEAR(stripPhase(column, row), stripPhase(column, 0), kWrapLag) << column << ", " << row;
         for (int left = 0; left < column; ++left)

@@ -108,6 +108,7 @@ void Game2Layer::guess(Guess choice, const char* button)
     chip.setPosition(node(button).position());
     chip.setVisible(true);
     sendGuess(choice);
+    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("");
 }
 
 void Game2Layer::finish(int64_t kept)
@@ -125,8 +126,14 @@ void Game2Layer::onGameMassage(uint16_t sub, wire::Reader in)
         onGameStart(*result);
 }
 
+void Game2Layer::onExit()
+{
+    m_diceWait.remove();
+}
+
 void Game2Layer::onGameStart(const DiceResult& result)
 {
+    m_diceWait.remove();
     m_result = result;
     initOpenDiceCup();
 }

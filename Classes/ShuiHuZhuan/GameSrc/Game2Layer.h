@@ -2,6 +2,7 @@
 
 #include "ShuiHuZhuan/GameSrc/MachineLayer.h"
 #include "ShuiHuZhuan/GameSrc/Protocol.h"
+#include "core/ModeLayer.h"
 
 namespace shz_game {
 
@@ -12,6 +13,7 @@ public:
     Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> onOver);
 
     void onGameMassage(uint16_t sub, wire::Reader in) override;
+    void onExit() override;
 
 private:
     enum class GameStatus { ChoosingStake, Shaking, Guessing, Opening, Won, Over };
@@ -33,6 +35,8 @@ private:
     const int64_t m_offeredStake;
     std::function<void(int64_t)> m_onOver;
     DiceResult m_result;
+    /// The hall's wait, from a guess until the dice come.
+    engine::Ref<ModeLayer> m_diceWait;
 };
 
 } // namespace shz_game

@@ -68,8 +68,9 @@ void GameItem::scrollOn()
 
 float GameItem::leadOf(int column, int rowFromBottom)
 {
-    // The rows stand 128 apart; a column's share is no multiple of it, so neighbouring columns never line up.
-    constexpr float kRowPitch = 128;
+    // The rows stand 124 apart, so that the windows of a column touch and show one strip. A column's share is no
+    // multiple of it, so neighbouring columns never line up.
+    constexpr float kRowPitch = 124;
     constexpr float kColumnShare = 389;
     return std::fmod(column * kColumnShare + rowFromBottom * kRowPitch, kStripRun);
 }

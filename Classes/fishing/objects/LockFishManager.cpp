@@ -28,6 +28,7 @@ void LockFishManager::LoadGameResource()
         while (lock.dots.size() < kDots)
             lock.dots.push_back(&m_stage.addSprite(dot, kZGun, kSpriteScale));
         lock.icon = &m_stage.addSprite({}, kZGun);
+        lock.icon->setName(format("lockIcon%d", seat));
         lock.icon->setScale(m_stage.view.scale().x, m_stage.view.scale().y);
     }
 }

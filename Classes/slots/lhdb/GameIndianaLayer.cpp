@@ -96,6 +96,8 @@ void GameIndianaLayer::ballstopcallback()
         m_result = m_held;
         showGameOver();
     });
+    // The middle of the screen lies among the gems: the wait turns where the ball set out, above the pyramid.
+    m_resultWait->setSpinnerPosition(convertToWorld({kTopGem.x, kBallHeight}));
 }
 
 void GameIndianaLayer::setEnddata(const CMD_S_GameOver& record)
