@@ -264,6 +264,9 @@ TEST_F(PlazaTest, RankingsAndTheSharePanel)
     hall::openPage(plaza, &hall::Rank::popRank);
     EXPECT_EQ(hall::openPage(plaza, &hall::Rank::popRank), nullptr);
     shoot("ranking_list");
+    // More rows than fit: the list says so at its foot.
+    EXPECT_TRUE(screen.isShown("more_after"));
+    EXPECT_FALSE(screen.isShown("more_before"));
     EXPECT_EQ(screen.textOf("own_rank"), "您当前排名第 4 名");
     const auto& list = *screen.find<engine::ui::ListView>("ranking");
     ASSERT_EQ(list.itemCount(), 6u);

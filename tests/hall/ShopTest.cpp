@@ -51,6 +51,7 @@ TEST_F(ShopTest, AFailedAndAPaidOrder)
 {
     open("shop_btn");
     shoot("shop");
+    EXPECT_TRUE(screen.isShown("more_after")) << "the third row is cut with no sign that the list scrolls";
     EXPECT_THAT(asked(320), SizeIs(1));
     EXPECT_EQ(servers.connection(Line::Login), nullptr);
     EXPECT_EQ(screen.textOf("product_30"), "30 30000");
