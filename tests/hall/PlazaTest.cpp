@@ -87,10 +87,21 @@ TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)
 {
     ASSERT_TRUE(logIn());
     EXPECT_EQ(games().itemCount(), 18u);
+    // A page at rest shows whole tiles, and nothing of the neighbours beyond them.
+    const auto expectWholeTiles = [this](int page) {
+        const engine::Rect view = games().worldBox();
+        for (const auto& tile : games().items()) {
+            const engine::Rect box = tile->worldBox();
+            EXPECT_TRUE(!box.intersects(view) || (box.x >= view.x && box.maxX() <= view.maxX()))
+                << "page " << page << ": " << hall::GameList::nameOf(tile->tag()) << " at " << box.x;
+        }
+    };
     shoot("plaza");
+    expectWholeTiles(1);
     for (int page = 2; page <= 5; ++page) {
         open("games_next");
         screen.screenshot("plaza_page" + std::to_string(page));
+        expectWholeTiles(page);
     }
     EXPECT_EQ(games().offset(), games().maxOffset());
     EXPECT_FALSE(arrowIsLit("games_next"));
