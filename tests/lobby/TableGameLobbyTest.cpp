@@ -3,6 +3,7 @@
 #include "core/SceneMgr.h"
 #include "engine/Audio.h"
 #include "engine/Caches.h"
+#include "engine/Shapes.h"
 #include "lobby/tables/PlazaLayer.h"
 #include "lobby/tables/RoomItemView.h"
 #include "lobby/tables/TempGameScene.h"
@@ -147,6 +148,28 @@ TEST_F(TableGameLobby, TheWaitingSceneShowsTheGroupingNoticeOnlyInAnAntiCheatRoo
     screen.screenshot("grouping");
     screen.tap("close_btn");
     EXPECT_FALSE(screen.isShown(1001));
+
+    // Over a screen half white and half black, the notice's text lies on the same colour on both sides.
+    auto scene = engine::make<lobby::TempGameScene>(lobby::WaitingTraits{"", "public_res/"});
+    for (const auto& child : scene->children()) {
+        if (child->tag() != 1001)
+            child->setVisible(false);
+    }
+    const engine::Size whole = scene->size();
+    scene->addAt<engine::ColorLayer>({.z = -1}, engine::kBlack, whole);
+    scene->addAt<engine::ColorLayer>({.z = -1}, engine::kWhite, engine::Size(whole.width / 2, whole.height));
+    engine::director().replaceScene(scene);
+    screen.advance(0.3);
+    const engine::Image shot = screen.screenshot("grouping_backing");
+    const engine::Rect frame = screen.find(1001)->worldBox();
+    const int y = shot.height - static_cast<int>(frame.center().y);
+    constexpr int kInset = 30;
+    const engine::Color onWhite = shot.at(static_cast<int>(frame.x) + kInset, y);
+    const engine::Color onBlack = shot.at(static_cast<int>(frame.maxX()) - kInset, y);
+    // The frame's own shading differs a little from side to side; a tenth of white behind it is 25 levels.
+    constexpr int kShading = 4;
+    EXPECT_LE(std::abs(onWhite.r - onBlack.r) + std::abs(onWhite.g - onBlack.g) + std::abs(onWhite.b - onBlack.b),
+              kShading);
 }
 
 TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
