@@ -69,17 +69,22 @@ protected:
     std::string deskText(int table) { return screen.textOf("desk_" + std::to_string(table)); }
 
     /// How many pictures of a desk are shown whose names contain this.
-    int picturesOn(int table, const std::string& part)
+    /// The pictures on a table whose names hold `part`.
+    std::vector<const engine::Sprite*> spritesOn(int table, const std::string& part)
     {
         settle();
         const engine::Node* desk = screen.find("desk_" + std::to_string(table));
-        return static_cast<int>(std::ranges::count_if(screen.all<engine::Sprite>(), [&](const engine::Sprite* sprite) {
+        std::vector<const engine::Sprite*> found;
+        for (const engine::Sprite* sprite : screen.all<engine::Sprite>()) {
             const engine::Node* above = sprite->parent();
             while (above && above != desk)
                 above = above->parent();
-            return above && sprite->pictureName().find(part) != std::string::npos;
-        }));
+            if (above && sprite->pictureName().find(part) != std::string::npos)
+                found.push_back(sprite);
+        }
+        return found;
     }
+    int picturesOn(int table, const std::string& part) { return static_cast<int>(spritesOn(table, part).size()); }
 };
 
 /// Names a parameterised test by its game's kind.

@@ -48,6 +48,12 @@ TEST_P(Seating, FollowsUsersWhoSitMoveAndStandUp)
     EXPECT_EQ(picturesOn(0, "im_head_man"), 1);
     EXPECT_EQ(picturesOn(0, "ready"), GetParam().readyMarks);
     EXPECT_THAT(deskText(0), HasSubstr("清风"));
+    if (const auto marks = spritesOn(0, "ready"); !marks.empty()) {
+        // The mark's badge is drawn in the middle of its picture: it sits under the head it belongs to.
+        const auto heads = spritesOn(0, "im_head");
+        ASSERT_EQ(heads.size(), 1u);
+        EXPECT_NEAR(marks.front()->worldBox().center().x, heads.front()->worldBox().center().x, 3);
+    }
 
     moveWithoutStanding(first, 0, 0);
     EXPECT_EQ(picturesOn(0, "im_head"), 1);
