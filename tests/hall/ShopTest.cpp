@@ -6,6 +6,7 @@
 #include "hall/shop/AwardShop.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/Look.h"
 
 namespace hall_test {
 namespace {
@@ -240,6 +241,7 @@ TEST_F(ShopTest, RealGoods)
         submit("请输入收货地址");
         open(button);
         screen.screenshot("area_picker");
+        support::expectReadable("area_picker");
         screen.tap(screen.find<engine::ui::ListView>("areas")->item(index)->find("area"));
     }
     submit("请输入收货人详细地址");

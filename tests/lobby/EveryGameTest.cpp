@@ -23,9 +23,6 @@ struct Game {
 };
 
 constexpr uint32_t kOlder = 0x06060003;
-// At the two-seat desks a name's box reaches 3 units into the head above it and the seat behind it, where their fixed
-// places put them; the letters themselves stay clear.
-constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
 using enum AfterLogon;
 
 const Game kGames[] = {

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 
 using standin::Bytes;
 using standin::Line;
@@ -86,6 +87,11 @@ protected:
     }
     int picturesOn(int table, const std::string& part) { return static_cast<int>(spritesOn(table, part).size()); }
 };
+
+// At the two-seat desks a name's box reaches 3 units into the head above it and the seat behind it, where their fixed
+// places put them; the letters themselves stay clear.
+inline constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
+inline constexpr int kTwoSeatKind = 50;
 
 /// Names a parameterised test by its game's kind.
 inline const auto kByKind = [](const auto& test) {

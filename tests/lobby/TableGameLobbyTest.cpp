@@ -7,6 +7,7 @@
 #include "lobby/tables/PlazaLayer.h"
 #include "lobby/tables/RoomItemView.h"
 #include "lobby/tables/TempGameScene.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST_F(TableGameLobby, AnAntiCheatRoomOffersAnySeatInsteadOfTables)
     openLobby(36);
     enterRoom(standin::kAntiCheatRoom);
     screen.screenshot("anti_cheat_36");
+    support::expectReadable("anti_cheat_36");
     EXPECT_FALSE(screen.isShown("desk_0"));
     screen.tap("exit_btn");
     EXPECT_FALSE(isInRoom());
@@ -146,6 +148,7 @@ TEST_F(TableGameLobby, TheWaitingSceneShowsTheGroupingNoticeOnlyInAnAntiCheatRoo
         EXPECT_EQ(screen.showsText("正在进行分组,请稍后..."), antiCheat);
     }
     screen.screenshot("grouping");
+    support::expectReadable("grouping");
     screen.tap("close_btn");
     EXPECT_FALSE(screen.isShown(1001));
 
@@ -179,6 +182,7 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     hall().levelInfo = {.level = 3, .experience = 250, .nextExperience = 300, .rewardGold = 5, .rewardIngot = 2};
     touch(Button::Level, TouchPhase::Began);
     screen.screenshot("level");
+    support::expectReadable("level");
     EXPECT_EQ(screen.textOf(110),
               "*当前经验/升级经验：250/300 *您现在等级是3,升级还需50经验值 *升级奖励 : 5金币+2元宝");
     touch(Button::Level, TouchPhase::Cancelled);
@@ -198,6 +202,7 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     screen.finishTransition();
     // On the way back the lobby comes in from the right: its left edge is well inside the picture.
     const engine::Image lobby = screen.screenshot("help_27_lobby");
+    support::expectReadable("help_27_lobby");
     const auto sameColumn = [&](int halfwayX, int lobbyX) {
         return std::ranges::all_of(std::array{100, lobby.height / 2, lobby.height - 100},
                                    [&](int y) { return halfway.at(halfwayX, y) == lobby.at(lobbyX, y); });
