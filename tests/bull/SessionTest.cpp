@@ -67,7 +67,7 @@ TEST_F(Session, ChangingTablesLeadsToAWorkingTable)
     EXPECT_TRUE(screen.waitFor("startgame_control"));
 }
 
-TEST_F(Session, AnAntiCheatTableIsAnonymousUntilTheReadyClockRunsOut)
+TEST_F(Session, AnAntiCheatTableIsAnonymousUntilTheReadyClockSendsThePlayerAway)
 {
     sitDown(kFourSeat, standin::kAntiCheatRoom);
     settle();

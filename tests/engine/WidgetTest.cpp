@@ -160,6 +160,31 @@ TEST_F(WidgetTest, EditBoxFiltersAndLimitsWhatIsTyped)
     EXPECT_THAT(screen.texts(), ElementsAre("•"));
 }
 
+TEST_F(WidgetTest, ALongTextBeingTypedStartsWithAWholeCharacter)
+{
+    // White dots on the black stage: ink on the inner left edge of a box is a dot cut in half. Boxes of many widths
+    // put that edge at every place within a dot.
+    std::vector<int> cut;
+    for (int width = 150; width < 200; width += 2) {
+        auto& box = stage().addAt<EditBox>({.position = kSpot}, Size(static_cast<float>(width), 40));
+        box.setPassword(true);
+        screen.tap(box);
+        box.setText(std::string(30, '1'));
+        screen.step();
+        const Rect area = box.worldBox();
+        const float edge = area.x + 12;
+        bool ink = false;
+        for (float y = area.y + 1; y < area.maxY() - 1; ++y) {
+            const Color pixel = pixelAt({edge + 0.5f, y});
+            ink |= pixel.r + pixel.g + pixel.b > 3 * 80;
+        }
+        if (ink)
+            cut.push_back(width);
+        box.removeFromParent();
+    }
+    EXPECT_THAT(cut, testing::IsEmpty());
+}
+
 TEST_F(WidgetTest, EditingEndsWithReturnATouchElsewhereAnotherBoxOrHiding)
 {
     auto& box = stage().addAt<EditBox>({.position = kSpot}, Size(200, 40));

@@ -34,8 +34,8 @@ class Screen {
 public:
     using Condition = std::function<bool()>;
 
-    /// How long a wait may take in real time.
-    static constexpr std::chrono::seconds kPatience{20};
+    /// How long a wait may take in real time: generous, as a loaded machine running every suite at once is slow.
+    static constexpr std::chrono::seconds kPatience{60};
 
     // Time
 

@@ -50,6 +50,17 @@ protected:
             throw std::runtime_error("no web view is shown");
         return *view;
     }
+
+    /// Waits until the area has kept every pixel for half a second.
+    bool settles(const engine::Rect& area)
+    {
+        engine::Image last = display().grab();
+        return runUntil([&] {
+            runFor(0.5);
+            engine::Image now = display().grab();
+            return changedShare(std::exchange(last, std::move(now)), last, area) == 0;
+        });
+    }
 };
 
 TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
@@ -106,6 +117,8 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     EXPECT_THAT(view.url(), testing::HasSubstr("/clientindex.aspx?userid="));
     const engine::Rect area = onScreen(view);
     EXPECT_TRUE(waitForPage(kActivity, area));
+    // The page's colour shows before its text does.
+    EXPECT_TRUE(settles(area));
     shoot("activity");
 
     // The wheel and the keys reach the page while the pointer is over it: the wheel scrolls it down, Home back up.
@@ -113,12 +126,7 @@ TEST_F(WebPagesTest, TheActivityPageGreetsThePlayerAfterTheLogin)
     display().scroll(area.center(), 5);
     EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) > 0.2; }));
     // The wheel scrolls smoothly, and a slow machine may still be working through its notches: Home comes after.
-    engine::Image last = display().grab();
-    EXPECT_TRUE(runUntil([&] {
-        runFor(0.5);
-        engine::Image now = display().grab();
-        return changedShare(std::exchange(last, std::move(now)), last, area) == 0;
-    }));
+    EXPECT_TRUE(settles(area));
     shoot("activity_scrolled");
     display().pressKey("Home");
     EXPECT_TRUE(runUntil([&] { return changedShare(top, display().grab(), area) < 0.02; }));
