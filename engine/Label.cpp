@@ -30,17 +30,41 @@ bool isWordCharacter(char32_t character)
     return character > U' ' && character < 0x7F;
 }
 
-/// Chinese breaks anywhere except before closing punctuation; Latin words stay whole where they can.
-size_t breakPoint(std::u32string_view text, size_t fitting)
+/// Chinese breaks anywhere except before closing punctuation; Latin words stay whole where they can. With
+/// `atClause`, a line that would end within a clause ends after the clause mark instead, when one lies in its last
+/// third: "请|输入密码" reads worse than "，|请输入密码".
+size_t breakPoint(std::u32string_view text, size_t fitting, bool atClause)
 {
     constexpr std::u32string_view kClosing = U"，。、；：！？）》”’";
+    constexpr std::u32string_view kClauseEnds = U"，。；：！？";
     if (fitting >= text.size())
         return text.size();
     size_t end = fitting;
     while (end > 0 && ((isWordCharacter(text[end]) && isWordCharacter(text[end - 1])) ||
                        kClosing.find(text[end]) != kClosing.npos))
         --end;
-    return end > 0 ? end : std::max<size_t>(fitting, 1);
+    if (end == 0)
+        return std::max<size_t>(fitting, 1);
+    if (atClause && kClauseEnds.find(text[end - 1]) == kClauseEnds.npos) {
+        const size_t clause = text.substr(0, end).find_last_of(kClauseEnds);
+        if (clause != text.npos && clause + 1 >= end - end / 3)
+            return clause + 1;
+    }
+    return end;
+}
+
+std::vector<std::string> breakParagraph(std::u32string_view rest, int size, bool bold, float width, bool atClause)
+{
+    std::vector<std::string> lines;
+    do {
+        const auto head = rest.substr(0, kLongestLine);
+        const size_t end = width > 0
+                               ? breakPoint(head, service<Fonts>().fitting(toUtf8(head), size, bold, width), atClause)
+                               : head.size();
+        lines.push_back(toUtf8(head.substr(0, end)));
+        rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
+    } while (width > 0 && !rest.empty());
+    return lines;
 }
 
 std::vector<std::string> breakIntoLines(const std::string& text, int size, bool bold, float width)
@@ -50,14 +74,15 @@ std::vector<std::string> breakIntoLines(const std::string& text, int size, bool 
 
     std::vector<std::string> lines;
     for (const auto paragraph : std::views::split(characters, U'\n')) {
-        std::u32string_view rest(paragraph.begin(), paragraph.end());
-        do {
-            const auto head = rest.substr(0, kLongestLine);
-            const size_t end =
-                width > 0 ? breakPoint(head, service<Fonts>().fitting(toUtf8(head), size, bold, width)) : head.size();
-            lines.push_back(toUtf8(head.substr(0, end)));
-            rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
-        } while (width > 0 && !rest.empty());
+        const std::u32string_view whole(paragraph.begin(), paragraph.end());
+        std::vector<std::string> broken = breakParagraph(whole, size, bold, width, false);
+        // Ending lines at clauses is worth it only while it takes no more lines, which a box's height may not hold.
+        if (broken.size() > 1) {
+            std::vector<std::string> atClauses = breakParagraph(whole, size, bold, width, true);
+            if (atClauses.size() == broken.size())
+                broken = std::move(atClauses);
+        }
+        std::ranges::move(broken, std::back_inserter(lines));
     }
     return lines;
 }

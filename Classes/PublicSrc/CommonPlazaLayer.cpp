@@ -53,7 +53,9 @@ void CommonPlazaLayer::keepTitleLeftOf(const Node& button)
     const Rect buttonBox = button.worldBox();
     const bool besideIt = titleBox.y <= buttonBox.maxY() && buttonBox.y <= titleBox.maxY();
     const float overlap = titleBox.maxX() + kTitleGap - buttonBox.x;
-    if (!besideIt || overlap <= 0 || titleBox.width <= 0)
+    // A button on the title's left, as some desk lists have it, is no reason to push the title off the screen.
+    const bool onTheRight = buttonBox.center().x > titleBox.center().x;
+    if (!besideIt || !onTheRight || overlap <= 0 || titleBox.width <= 0)
         return;
     const float worldPerPoint = titleBox.width / title.boundingBox().width;
     title.setPositionX(title.position().x - overlap / worldPerPoint);

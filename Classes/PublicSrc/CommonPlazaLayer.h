@@ -14,7 +14,7 @@ public:
 
     /// Hides the player's details and the shortcuts while a table list is shown.
     void hideUserInfo(bool hide);
-    /// Moves the game's title to the left, when it needs to, so that it ends well before a button beside it.
+    /// Moves the game's title to the left, when it needs to, so that it ends well before a button on its right.
     void keepTitleLeftOf(const engine::Node& button);
     /// The lobby's forward of the level reply, of which the bar shows nothing. `LevelUpgrade` is inherited.
     void LevelInfo(wire::Reader) {}

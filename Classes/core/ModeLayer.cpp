@@ -19,24 +19,9 @@ constexpr float kTextSize = 28;
 constexpr float kSmallestTextSize = 14;
 constexpr float kReminderSeconds = 1.2f;
 
-/// Sizes the frame, and its backing with it.
-void fitFrame(Node& frame, Size size)
-{
-    frame.setSize(size);
-    Node& backing = *frame.find<Node>(kBackingName);
-    backing.setSize({size.width - 2 * kBackingInset, size.height - 2 * kBackingInset});
-    backing.setPosition(size.center());
-}
-
 Node& addFrame(Node& popUp, Vec2 center, Size size)
 {
-    auto& frame = popUp.addAt<NineSlice>({.position = center}, "public_res/pop_frame.png", size);
-    frame.setCascades(false);
-    frame.setOpacity(kFrameOpacity);
-    // The frame lets the screen behind show a little; what the pop-up says lies on a solid backing.
-    frame.addAt<NineSlice>({.z = -1, .name = kBackingName}, "public_res/pop_frame.png", size);
-    fitFrame(frame, size);
-    return frame;
+    return addBackedFrame(popUp, center, "public_res/pop_frame.png", size, kFrameOpacity);
 }
 
 void popIn(Node& frame)
@@ -66,6 +51,25 @@ Label& addText(Node& frame, const std::string& text, Vec2 position, Size room)
 }
 
 } // namespace
+
+NineSlice& addBackedFrame(Node& parent, Vec2 center, const std::string& picture, Size size, int opacity)
+{
+    auto& frame = parent.addAt<NineSlice>({.position = center}, picture, size);
+    frame.setCascades(false);
+    frame.setOpacity(opacity);
+    // The frame lets the screen behind show a little; what the pop-up says lies on a solid backing.
+    frame.addAt<NineSlice>({.z = -1, .name = kBackingName}, picture, size);
+    fitFrame(frame, size);
+    return frame;
+}
+
+void fitFrame(Node& frame, Size size)
+{
+    frame.setSize(size);
+    Node& backing = *frame.find<Node>(kBackingName);
+    backing.setSize({size.width - 2 * kBackingInset, size.height - 2 * kBackingInset});
+    backing.setPosition(size.center());
+}
 
 ModeLayer::ModeLayer(std::string title, std::string text, ModeType type, bool closable)
     : m_title(std::move(title)), m_text(std::move(text)), m_type(type), m_closable(closable)

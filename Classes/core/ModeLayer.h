@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/Sprite.h"
 
 enum class ModeType {
     /// A spinner.
@@ -16,6 +16,14 @@ enum class ModeType {
     /// No pop-up: tells HallDataMgr::AddpopLayer to close the current one.
     Close,
 };
+
+/// A pop-up's frame: a nine-slice picture that lets the screen behind show a little at `opacity`, over a solid
+/// backing of the same picture inside its rim, on which what the pop-up holds stays readable. Its children keep
+/// their own opacity.
+engine::NineSlice& addBackedFrame(engine::Node& parent, engine::Vec2 center, const std::string& picture,
+                                  engine::Size size, int opacity);
+/// Gives such a frame, and its backing with it, another size.
+void fitFrame(engine::Node& frame, engine::Size size);
 
 /// How long a spinner waits for the answer to a request before it gives up.
 constexpr float kReplyPatience = 30;

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Ui.h"
+#include "hall/Screens.h"
 
 namespace hall {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr uint16_t kBuiltInPictures = 9;
 constexpr float kPictureSize = 108;
-/// How far inside the list's ends the marks of more pictures lie.
-constexpr float kMarkInset = 22;
 
 } // namespace
 
@@ -40,30 +39,7 @@ void HeadChooser::init()
     });
     ui::onClick(*this, "system_head", [this] { showList(true); });
     ui::onClick(*this, "head_close", [this, &list] { list.isVisible() ? showList(false) : removeFromParent(); });
-    markListEnds();
-}
-
-void HeadChooser::markListEnds()
-{
-    auto& list = ui::get<ui::ListView>(*this, "head_list");
-    Node& panel = *list.parent();
-    const Rect box = list.boundingBox();
-    const float middle = box.center().y;
-    auto& before = panel.addAt<Sprite>({.position = {box.x + kMarkInset, middle}, .z = 1, .name = "more_before"},
-                                       "personal_res/info_more.png");
-    before.setFlippedX(true);
-    auto& after = panel.addAt<Sprite>({.position = {box.maxX() - kMarkInset, middle}, .z = 1, .name = "more_after"},
-                                      "personal_res/info_more.png");
-    before.setVisible(false);
-    after.setVisible(false);
-    schedule("list_ends", 0, [this] { followList(); });
-}
-
-void HeadChooser::followList()
-{
-    const auto& list = ui::get<ui::ListView>(*this, "head_list");
-    ui::get(*this, "more_before").setVisible(list.isVisible() && list.offset() > 0);
-    ui::get(*this, "more_after").setVisible(list.isVisible() && list.offset() < list.maxOffset());
+    markListEnds(*this, list);
 }
 
 void HeadChooser::showList(bool shown)
@@ -71,7 +47,6 @@ void HeadChooser::showList(bool shown)
     ui::get(*this, "head_list").setVisible(shown);
     for (const char* button : {"custom_head", "system_head"})
         ui::get(*this, button).setVisible(!shown);
-    followList();
 }
 
 } // namespace hall

@@ -17,9 +17,6 @@ protected:
 
 private:
     void showList(bool shown);
-    /// Marks at the ends of the list say whether more pictures lie beyond them.
-    void markListEnds();
-    void followList();
 };
 
 } // namespace hall

@@ -27,7 +27,8 @@ constexpr char kGreetTimer[] = "greet";
 constexpr float kLevelPatience = 2;
 /// An upgrade may follow the level reply on the same connection.
 constexpr float kLevelCloseDelay = 0.05f;
-/// The arrows move the list by four tiles.
+/// The arrows move the list by four tiles. The list's end space, half of what four tiles and their three gaps leave
+/// of its width, lets each page rest on four whole tiles with nothing of their neighbours at the edges.
 constexpr float kPageWidth = 4 * (257 + 25);
 constexpr float kPageSeconds = 0.3f;
 

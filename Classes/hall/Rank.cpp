@@ -24,6 +24,12 @@ constexpr float kHeadSize = 70;
 
 Rank::Rank() : SlidePage("rank_res/RankNode.csb", "Button_return") {}
 
+void Rank::init()
+{
+    SlidePage::init();
+    markListEnds(*this, ui::get<ui::ListView>(root(), "ranking"));
+}
+
 void Rank::popRank()
 {
     slideIn(kSlideSeconds, [this] {

@@ -16,6 +16,9 @@ public:
     Rank();
     void popRank();
 
+protected:
+    void init() override;
+
 private:
     struct RankData {
         std::string nickName;

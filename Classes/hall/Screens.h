@@ -2,6 +2,10 @@
 
 #include "engine/Node.h"
 
+namespace engine::ui {
+class ScrollView;
+}
+
 // What the hall's screens are built from.
 namespace hall {
 
@@ -27,6 +31,11 @@ struct Choice {
 
     void show(engine::Node& root, bool chosen) const;
 };
+
+/// Puts a mark inside each end of a list that shows, while the list is shown, that more of it lies beyond that end:
+/// a list must either fit or say that it scrolls. The marks, "more_before" and "more_after", are the list holder's
+/// children and follow the list while `owner` lives.
+void markListEnds(engine::Node& owner, engine::ui::ScrollView& list);
 
 /// Replaces the running scene through a short fade.
 void fadeTo(std::shared_ptr<engine::Scene> scene);

@@ -41,6 +41,7 @@ Task::Task() : SlidePage("task_res/Task.csb", "button_return") {}
 void Task::init()
 {
     SlidePage::init();
+    markListEnds(*this, ui::get<ui::ListView>(root(), "tasks"));
     showBalances();
     m_service.on(Sub::List, std::bind_front(&Task::TaskListResult, this));
     m_service.on(Sub::States, std::bind_front(&Task::TaskInfoResult, this));

@@ -235,6 +235,7 @@ std::shared_ptr<Node> makeListView(const LayoutSpec& spec)
     using Gravity = ListView::Gravity;
     auto list = makeScrolling<ListView>(spec);
     list->setItemMargin(spec.number(spec["gap"]));
+    list->setEndSpace(spec.number(spec["ends"]));
     list->setGravity(choice<Gravity>(spec, "gravity",
                                      {{"start", Gravity::Start}, {"center", Gravity::Center}, {"end", Gravity::End}}));
     return list;
@@ -270,7 +271,7 @@ const std::vector<LayoutType> kTypes{
     {"bar", makeBar, kWidgetKeys + "track pic percent "},
     {"edit", makeEditBox, kWidgetKeys + "pic slice text hint hintColor font password mode max "},
     {"scroll", makeScrollView, kPanelKeys + "horizontal bounce content "},
-    {"list", makeListView, kPanelKeys + "horizontal bounce gap gravity "},
+    {"list", makeListView, kPanelKeys + "horizontal bounce gap ends gravity "},
     {"pages", makePageView, kPanelKeys},
     {"web", makeWebView, kWidgetKeys + "url "},
 };

@@ -44,6 +44,12 @@ void ListView::setItemMargin(float margin)
     layOutItems();
 }
 
+void ListView::setEndSpace(float space)
+{
+    m_endSpace = space;
+    layOutItems();
+}
+
 void ListView::setGravity(Gravity gravity)
 {
     m_gravity = gravity;
@@ -53,14 +59,14 @@ void ListView::setGravity(Gravity gravity)
 void ListView::layOutItems()
 {
     const bool vertical = direction() == Direction::Vertical;
-    float length = -m_margin;
+    float length = items().empty() ? 0 : 2 * m_endSpace - m_margin;
     for (const auto& each : items())
         length += along(each->boundingBox().size()) + m_margin;
     setContentSize(vertical ? Size(0, length) : Size(length, 0));
 
     const Size room = content().size();
     const float share = shareOf(m_gravity);
-    float start = 0;
+    float start = m_endSpace;
     for (const auto& each : items()) {
         const Rect box = each->boundingBox();
         const Vec2 corner = vertical ? Vec2((room.width - box.width) * share, room.height - start - box.height)

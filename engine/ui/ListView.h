@@ -34,6 +34,9 @@ public:
     Node* item(size_t index) const { return index < itemCount() ? items()[index].get() : nullptr; }
 
     void setItemMargin(float margin);
+    /// Space before the first item and after the last one, so that a list that is paged by whole items can come to
+    /// rest with no part of a neighbour at its edges.
+    void setEndSpace(float space);
     void setGravity(Gravity gravity);
     /// Happens by itself after each change to the list, and every frame for items that changed their size.
     void layOutItems();
@@ -43,6 +46,7 @@ protected:
 
 private:
     float m_margin = 0;
+    float m_endSpace = 0;
     Gravity m_gravity = Gravity::Start;
 };
 

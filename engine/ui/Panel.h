@@ -13,6 +13,7 @@ public:
 
     /// The alpha counts, and does not affect the children.
     void setBackgroundColor(Color color) { m_fill = color; }
+    Color backgroundColor() const { return m_fill; }
     /// Nine-sliced over the whole panel. A panel without a size takes the picture's.
     ImageView& setBackground(const std::string& picture);
     /// None until a picture is set.

@@ -154,6 +154,24 @@ TEST_F(Drawing, EmojiKeepTheirColoursInTintedTextAndBreakBetweenThemselves)
     EXPECT_EQ(label->size().height, 4 * Label::measure(smile, 20, false).height);
 }
 
+TEST_F(Drawing, AWrappedLineEndsAfterAClauseWhereThatTakesNoMoreLines)
+{
+    const auto width = [](const char* text) { return make<Label>(text, 20)->size().width; };
+    const auto label = make<Label>("", 20);
+    label->setDimensions({10 * 20 + 5, 0});
+    // Ten characters fit a line: "一二三四五六七，八九" would split the clause "八九十".
+    label->setText("一二三四五六七，八九十");
+    EXPECT_EQ(label->lineCount(), 2u);
+    EXPECT_FLOAT_EQ(label->linesBox().width, width("一二三四五六七，"));
+    // No mark in the line's last third: it breaks where the line is full.
+    label->setText("一二，三四五六七八九十一");
+    EXPECT_FLOAT_EQ(label->linesBox().width, width("一二，三四五六七八九"));
+    // Ending at the clause would need a third line, which a box of two may not have.
+    label->setText("一二三四五六七，八九十一二三四五六七八");
+    EXPECT_EQ(label->lineCount(), 2u);
+    EXPECT_FLOAT_EQ(label->linesBox().width, width("一二三四五六七，八九"));
+}
+
 TEST_F(Drawing, DesignResolutionCropsOrStretches)
 {
     stage().addAt<ColorLayer>({{0, 0}}, kRed, Size(284, 284));

@@ -52,5 +52,33 @@ TEST_F(LookTest, ATextInAWideBoxMeetsAButtonOnlyWhereItsLinesAre)
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"short\" [447, 285")));
 }
 
+TEST_F(LookTest, ATextOnAnOpaquePanelDoesNotMeetTheButtonThePanelCovers)
+{
+    // The panel covers the button's upper half; the tip's text reaches beyond the button, so it is no caption of it.
+    const std::string knob = writePicture("knob.png", {120, 40}, kRed);
+    stage().addAt<ui::Button>({.position = {300, 200}, .name = "card"}, knob);
+    auto& tip = stage().addAt<Sprite>({.position = {300, 280}}, panel);
+    tip.addAt<Label>({.position = {150, 25}, .name = "tip"}, "a tip on the panel", 24);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    tip.setOpacity(128);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"card\"")));
+}
+
+TEST_F(LookTest, APanelThatDimsTheScreenHidesWhatLiesBelowIt)
+{
+    const std::string knob = writePicture("knob.png", {40, 40}, kRed);
+    stage().addAt<ui::Button>({.position = {300, 300}, .name = "knob"}, knob);
+    stage().addAt<Label>({.position = {300, 300}, .name = "over"}, "over", 24);
+    ASSERT_THAT(faults(), ElementsAre(HasSubstr("overlap:")));
+
+    auto& mask = stage().addAt<ui::Panel>({.z = 1}, director().visibleRect().size());
+    mask.setPosition(director().visibleRect().origin());
+    mask.setBackgroundColor(kBlack.withAlpha(128));
+    EXPECT_THAT(faults(), IsEmpty());
+    mask.setBackgroundColor(kBlack.withAlpha(40));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap:")));
+}
+
 } // namespace
 } // namespace engine

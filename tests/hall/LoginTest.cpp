@@ -6,6 +6,7 @@
 #include "hall/Regist.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/Look.h"
 
 namespace hall_test {
 namespace {
@@ -38,6 +39,7 @@ TEST_F(LoginTest, AnAccountLogsOnAndNextTimeByItself)
     screen.tap("Button_login");
     screen.advance(0.3);
     screen.screenshot("loading");
+    support::expectReadable("loading");
     ASSERT_TRUE(reachPlaza());
 
     Bytes request = Bytes(227).u16(0, 0xFFFF).u32(2, 0x06070001).u8(6, 64);

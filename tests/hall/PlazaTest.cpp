@@ -11,6 +11,7 @@
 #include "hall/Reward.h"
 #include "hall/WebNotice.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/Look.h"
 
 namespace hall_test {
 namespace {
@@ -87,10 +88,22 @@ TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)
 {
     ASSERT_TRUE(logIn());
     EXPECT_EQ(games().itemCount(), 18u);
+    // A page at rest shows whole tiles, and nothing of the neighbours beyond them.
+    const auto expectWholeTiles = [this](int page) {
+        const engine::Rect view = games().worldBox();
+        for (const auto& tile : games().items()) {
+            const engine::Rect box = tile->worldBox();
+            EXPECT_TRUE(!box.intersects(view) || (box.x >= view.x && box.maxX() <= view.maxX()))
+                << "page " << page << ": " << hall::GameList::nameOf(tile->tag()) << " at " << box.x;
+        }
+    };
     shoot("plaza");
+    expectWholeTiles(1);
     for (int page = 2; page <= 5; ++page) {
         open("games_next");
         screen.screenshot("plaza_page" + std::to_string(page));
+        support::expectReadable("plaza_page" + std::to_string(page));
+        expectWholeTiles(page);
     }
     EXPECT_EQ(games().offset(), games().maxOffset());
     EXPECT_FALSE(arrowIsLit("games_next"));
@@ -163,6 +176,7 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
         engine::events().post(qvNd_Download_Update, {999, 100});
         EXPECT_EQ(screen.textOf(tile), "42％");
         screen.screenshot("plaza_download");
+        support::expectReadable("plaza_download");
         ASSERT_TRUE(screen.waitForText("资源加载失败"));
         confirm("资源加载失败");
         EXPECT_EQ(tile.progress(), nullptr);
@@ -264,6 +278,9 @@ TEST_F(PlazaTest, RankingsAndTheSharePanel)
     hall::openPage(plaza, &hall::Rank::popRank);
     EXPECT_EQ(hall::openPage(plaza, &hall::Rank::popRank), nullptr);
     shoot("ranking_list");
+    // More rows than fit: the list says so at its foot.
+    EXPECT_TRUE(screen.isShown("more_after"));
+    EXPECT_FALSE(screen.isShown("more_before"));
     EXPECT_EQ(screen.textOf("own_rank"), "您当前排名第 4 名");
     const auto& list = *screen.find<engine::ui::ListView>("ranking");
     ASSERT_EQ(list.itemCount(), 6u);

@@ -100,6 +100,7 @@ TEST_F(RewardsTest, TakingATaskAndItsReward)
     EXPECT_EQ(data().gold, kGold);
     EXPECT_EQ(screen.textOf(tasks().item(1)->find("task_per")), "1/10");
     shoot("tasks");
+    EXPECT_TRUE(screen.isShown("more_after")) << "the third task is cut with no sign that the list scrolls";
 
     screen.tap("task_reward");
     confirm("奖励领取成功");

@@ -6,6 +6,7 @@
 #include "hall/shop/AwardShop.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/Look.h"
 
 namespace hall_test {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ShopTest, AFailedAndAPaidOrder)
 {
     open("shop_btn");
     shoot("shop");
+    EXPECT_TRUE(screen.isShown("more_after")) << "the third row is cut with no sign that the list scrolls";
     EXPECT_THAT(asked(320), SizeIs(1));
     EXPECT_EQ(servers.connection(Line::Login), nullptr);
     EXPECT_EQ(screen.textOf("product_30"), "30 30000");
@@ -239,6 +241,7 @@ TEST_F(ShopTest, RealGoods)
         submit("请输入收货地址");
         open(button);
         screen.screenshot("area_picker");
+        support::expectReadable("area_picker");
         screen.tap(screen.find<engine::ui::ListView>("areas")->item(index)->find("area"));
     }
     submit("请输入收货人详细地址");

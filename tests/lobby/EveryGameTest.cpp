@@ -23,9 +23,6 @@ struct Game {
 };
 
 constexpr uint32_t kOlder = 0x06060003;
-// At the two-seat desks a name's box reaches 3 units into the head above it and the seat behind it, where their fixed
-// places put them; the letters themselves stay clear.
-constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
 using enum AfterLogon;
 
 const Game kGames[] = {
@@ -105,8 +102,11 @@ protected:
         ASSERT_TRUE(title && lock);
         const engine::Rect titleBox = title->worldBox();
         const engine::Rect lockBox = lock->worldBox();
-        EXPECT_TRUE(titleBox.maxX() < lockBox.x || lockBox.y > titleBox.maxY() || titleBox.y > lockBox.maxY())
+        EXPECT_TRUE(titleBox.maxX() < lockBox.x || lockBox.maxX() < titleBox.x || lockBox.y > titleBox.maxY() ||
+                    titleBox.y > lockBox.maxY())
             << "the title runs into the lock button";
+        const engine::Rect view = engine::director().visibleRect();
+        EXPECT_TRUE(titleBox.x >= view.x && titleBox.maxX() <= view.maxX()) << "the title is off the screen";
         expectSeatRequests(0, {});
         screen.tap("fastenter_btn");
         if (game.quickEnter == QuickEnter::RandomSeat)

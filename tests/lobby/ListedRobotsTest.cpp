@@ -1,6 +1,7 @@
 // The table and desk lists show who sits at the tables before the player does.
 
 #include "tests/lobby/LobbyJourney.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ TEST_P(ListedRobots, AreShownAtTheirTables)
             EXPECT_THAT(deskText(table), HasSubstr(robot->account.nick)) << "table " << table;
     }
     screen.screenshot("robots_" + std::to_string(GetParam()));
+    support::expectReadable("robots_" + std::to_string(GetParam()), GetParam() == kTwoSeatKind
+                                                                        ? std::span(kTwoSeatDesks)
+                                                                        : std::span<const support::LookAllowance>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, ListedRobots, testing::Values(200, 26, 27, 36, 50, 6, 801, 2010, 922, 2015), kByKind);

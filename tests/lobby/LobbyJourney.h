@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 
 using standin::Bytes;
 using standin::Line;
@@ -69,18 +70,28 @@ protected:
     std::string deskText(int table) { return screen.textOf("desk_" + std::to_string(table)); }
 
     /// How many pictures of a desk are shown whose names contain this.
-    int picturesOn(int table, const std::string& part)
+    /// The pictures on a table whose names hold `part`.
+    std::vector<const engine::Sprite*> spritesOn(int table, const std::string& part)
     {
         settle();
         const engine::Node* desk = screen.find("desk_" + std::to_string(table));
-        return static_cast<int>(std::ranges::count_if(screen.all<engine::Sprite>(), [&](const engine::Sprite* sprite) {
+        std::vector<const engine::Sprite*> found;
+        for (const engine::Sprite* sprite : screen.all<engine::Sprite>()) {
             const engine::Node* above = sprite->parent();
             while (above && above != desk)
                 above = above->parent();
-            return above && sprite->pictureName().find(part) != std::string::npos;
-        }));
+            if (above && sprite->pictureName().find(part) != std::string::npos)
+                found.push_back(sprite);
+        }
+        return found;
     }
+    int picturesOn(int table, const std::string& part) { return static_cast<int>(spritesOn(table, part).size()); }
 };
+
+// At the two-seat desks a name's box reaches 3 units into the head above it and the seat behind it, where their fixed
+// places put them; the letters themselves stay clear.
+inline constexpr support::LookAllowance kTwoSeatDesks[] = {{"seat_name", "*"}};
+inline constexpr int kTwoSeatKind = 50;
 
 /// Names a parameterised test by its game's kind.
 inline const auto kByKind = [](const auto& test) {

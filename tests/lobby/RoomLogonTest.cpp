@@ -1,6 +1,7 @@
 #include "tests/lobby/LobbyJourney.h"
 
 #include "engine/Audio.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST_P(RoomLogon, AsksForTheRoomPasswordAndChecksIt)
     tapRoom(standin::kPasswordRoom);
     EXPECT_EQ(isInRoom(), GetParam() != 104);
     screen.screenshot("room_password_" + std::to_string(GetParam()));
+    support::expectReadable("room_password_" + std::to_string(GetParam()));
 
     const std::pair<std::string, std::string> refused[] = {
         {repeated("a", 33), "密码过长，请重新输入"},
@@ -175,6 +177,7 @@ TEST_F(RoomList, TheGemGameHasItsOwnMusicAndRecordsTheRoomBeforeItsPassword)
     tapRoom(standin::kPasswordRoom);
     EXPECT_EQ(GameDataMgr::getInstance().getEnterRoom(), standin::kPasswordRoom);
     screen.screenshot("room_password_901");
+    support::expectReadable("room_password_901");
     screen.tap("close_btn");
     screen.tap("return_btn");
     EXPECT_EQ(GameDataMgr::getInstance().getEnterRoom(), -1);

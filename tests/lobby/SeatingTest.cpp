@@ -2,6 +2,7 @@
 
 #include "ShuiHuZhuan/GameSrc/Lobby.h"
 #include "engine/ui/ListView.h"
+#include "tests/support/Look.h"
 #include "tests/support/TreeSnapshot.h"
 
 namespace {
@@ -48,6 +49,12 @@ TEST_P(Seating, FollowsUsersWhoSitMoveAndStandUp)
     EXPECT_EQ(picturesOn(0, "im_head_man"), 1);
     EXPECT_EQ(picturesOn(0, "ready"), GetParam().readyMarks);
     EXPECT_THAT(deskText(0), HasSubstr("清风"));
+    if (const auto marks = spritesOn(0, "ready"); !marks.empty()) {
+        // The mark's badge is drawn in the middle of its picture: it sits under the head it belongs to.
+        const auto heads = spritesOn(0, "im_head");
+        ASSERT_EQ(heads.size(), 1u);
+        EXPECT_NEAR(marks.front()->worldBox().center().x, heads.front()->worldBox().center().x, 3);
+    }
 
     moveWithoutStanding(first, 0, 0);
     EXPECT_EQ(picturesOn(0, "im_head"), 1);
@@ -79,6 +86,7 @@ TEST_P(Seating, AsksForALockedTablesPasswordAndSetsTheOwn)
     constexpr char kLockIsSet[] = "你已设置了桌子密码";
     screen.tap("locktable_btn");
     screen.screenshot("table_lock_" + std::to_string(GetParam().kind));
+    support::expectReadable("table_lock_" + std::to_string(GetParam().kind));
     EXPECT_FALSE(screen.showsText(kLockIsSet));
     EXPECT_EQ(screen.showsText("如要加锁"), GetParam().isDeskList);
     givePassword("my-own-secret");
@@ -253,6 +261,7 @@ TEST_F(DeskList, AnAllocationRoomOffersAnySeatOrTheWayBack)
     openLobby(6);
     enterRoom(standin::kAntiCheatRoom);
     screen.screenshot("allocation_6");
+    support::expectReadable("allocation_6");
     screen.tap("distributeBtn");
     screen.tap("distributeBtn");
     EXPECT_EQ(sent(Line::Room, 3, 3), std::vector(2, sitDownRequest(kAny, kAny)));

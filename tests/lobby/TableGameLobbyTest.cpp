@@ -3,9 +3,11 @@
 #include "core/SceneMgr.h"
 #include "engine/Audio.h"
 #include "engine/Caches.h"
+#include "engine/Shapes.h"
 #include "lobby/tables/PlazaLayer.h"
 #include "lobby/tables/RoomItemView.h"
 #include "lobby/tables/TempGameScene.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ TEST_F(TableGameLobby, AnAntiCheatRoomOffersAnySeatInsteadOfTables)
     openLobby(36);
     enterRoom(standin::kAntiCheatRoom);
     screen.screenshot("anti_cheat_36");
+    support::expectReadable("anti_cheat_36");
     EXPECT_FALSE(screen.isShown("desk_0"));
     screen.tap("exit_btn");
     EXPECT_FALSE(isInRoom());
@@ -145,8 +148,31 @@ TEST_F(TableGameLobby, TheWaitingSceneShowsTheGroupingNoticeOnlyInAnAntiCheatRoo
         EXPECT_EQ(screen.showsText("正在进行分组,请稍后..."), antiCheat);
     }
     screen.screenshot("grouping");
+    support::expectReadable("grouping");
     screen.tap("close_btn");
     EXPECT_FALSE(screen.isShown(1001));
+
+    // Over a screen half white and half black, the notice's text lies on the same colour on both sides.
+    auto scene = engine::make<lobby::TempGameScene>(lobby::WaitingTraits{"", "public_res/"});
+    for (const auto& child : scene->children()) {
+        if (child->tag() != 1001)
+            child->setVisible(false);
+    }
+    const engine::Size whole = scene->size();
+    scene->addAt<engine::ColorLayer>({.z = -1}, engine::kBlack, whole);
+    scene->addAt<engine::ColorLayer>({.z = -1}, engine::kWhite, engine::Size(whole.width / 2, whole.height));
+    engine::director().replaceScene(scene);
+    screen.advance(0.3);
+    const engine::Image shot = screen.screenshot("grouping_backing");
+    const engine::Rect frame = screen.find(1001)->worldBox();
+    const int y = shot.height - static_cast<int>(frame.center().y);
+    constexpr int kInset = 30;
+    const engine::Color onWhite = shot.at(static_cast<int>(frame.x) + kInset, y);
+    const engine::Color onBlack = shot.at(static_cast<int>(frame.maxX()) - kInset, y);
+    // The frame's own shading differs a little from side to side; a tenth of white behind it is 25 levels.
+    constexpr int kShading = 4;
+    EXPECT_LE(std::abs(onWhite.r - onBlack.r) + std::abs(onWhite.g - onBlack.g) + std::abs(onWhite.b - onBlack.b),
+              kShading);
 }
 
 TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
@@ -156,6 +182,7 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     hall().levelInfo = {.level = 3, .experience = 250, .nextExperience = 300, .rewardGold = 5, .rewardIngot = 2};
     touch(Button::Level, TouchPhase::Began);
     screen.screenshot("level");
+    support::expectReadable("level");
     EXPECT_EQ(screen.textOf(110),
               "*当前经验/升级经验：250/300 *您现在等级是3,升级还需50经验值 *升级奖励 : 5金币+2元宝");
     touch(Button::Level, TouchPhase::Cancelled);
@@ -175,6 +202,7 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     screen.finishTransition();
     // On the way back the lobby comes in from the right: its left edge is well inside the picture.
     const engine::Image lobby = screen.screenshot("help_27_lobby");
+    support::expectReadable("help_27_lobby");
     const auto sameColumn = [&](int halfwayX, int lobbyX) {
         return std::ranges::all_of(std::array{100, lobby.height / 2, lobby.height - 100},
                                    [&](int y) { return halfway.at(halfwayX, y) == lobby.at(lobbyX, y); });

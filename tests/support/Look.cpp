@@ -111,7 +111,10 @@ bool isCurtain(const Node& node)
     constexpr int kDimming = 100;
     constexpr int kOpaque = 250;
     const auto* mask = dynamic_cast<const ui::Widget*>(&node);
-    return (dynamic_cast<const ColorLayer*>(&node) && shownOpacity(node) >= kDimming) ||
+    // A panel filled with a dim colour is such a mask as well as a colour layer is.
+    const auto* panel = dynamic_cast<const ui::Panel*>(&node);
+    const bool dims = panel && panel->backgroundColor().a * shownOpacity(node) / 255 >= kDimming;
+    return (dynamic_cast<const ColorLayer*>(&node) && shownOpacity(node) >= kDimming) || dims ||
            (hasPicture(node) && shownOpacity(node) >= kOpaque) || (mask && mask->takesTouches());
 }
 
@@ -221,6 +224,18 @@ bool liesOnABarOver(const Sight& sight, const Frame& frame, const Item& item)
     });
 }
 
+/// Whether an opaque picture drawn between the two lies over all of their common part, as a panel that a text lies on
+/// hides the button beneath it.
+bool isParted(const Sight& sight, const Item& one, const Item& other, const Rect& both)
+{
+    constexpr int kOpaque = 250;
+    const auto [lower, upper] = std::minmax(one.order, other.order);
+    return std::ranges::any_of(sight.frames, [&](const Frame& frame) {
+        return frame.order > lower && frame.order < upper && shownOpacity(*frame.node) >= kOpaque &&
+               holds(frame.box, both);
+    });
+}
+
 bool isCaptionOf(const Item& text, const Item& button)
 {
     const auto* face = dynamic_cast<const ui::Button*>(button.node);
@@ -313,7 +328,8 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
                 isAncestor(*other.node, *item.node) || isCaptionOf(item, other) || isCaptionOf(other, item))
                 continue;
             const Rect both = item.seen.intersection(other.seen);
-            if (both.width <= kSlack || both.height <= kSlack || isAllowed(allowed, *item.node, other.node))
+            if (both.width <= kSlack || both.height <= kSlack || isParted(sight, item, other, both) ||
+                isAllowed(allowed, *item.node, other.node))
                 continue;
             faults.push_back("overlap: " + describe(*item.node, item.seen) + " and " +
                              describe(*other.node, other.seen));

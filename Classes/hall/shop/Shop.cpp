@@ -44,6 +44,7 @@ void Shop::init()
             HallDataMgr::getInstance().closePopLayer();
     }));
     initPurchase();
+    markListEnds(*this, ui::get<ui::ListView>(root(), "products"));
 }
 
 void Shop::onExit()

@@ -1,6 +1,7 @@
 #include "lobby/tables/TempGameScene.h"
 
 #include "DataMgrSrc/GameDataMgr.h"
+#include "core/ModeLayer.h"
 #include "engine/ui/Ui.h"
 
 using namespace engine;
@@ -31,14 +32,8 @@ void TempGameScene::registerCallBack()
 
 void TempGameScene::addGroupingNotice(const std::string& folder)
 {
-    auto& frame = addAt<ui::ImageView>({.position = size().center(), .tag = kTagNotice}, folder + "pop_frame.png",
-                                       Size(450, 160));
-    frame.setOpacity(230);
-    // The frame lets the table behind show a little through its rim; the notice lies on a solid backing.
-    frame.setCascades(false);
-    constexpr float kBackingInset = 12;
-    frame.addAt<ui::ImageView>({.position = frame.size().center(), .z = -1}, folder + "pop_frame.png",
-                               Size(450 - 2 * kBackingInset, 160 - 2 * kBackingInset));
+    auto& frame = addBackedFrame(*this, size().center(), folder + "pop_frame.png", Size(450, 160), 230);
+    frame.setTag(kTagNotice);
     frame.setScale(0.9f);
     frame.runAction(act::sequence(act::scaleTo(0.15f, 1.05f), act::scaleTo(0.07f, 1)));
 
