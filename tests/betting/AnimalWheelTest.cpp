@@ -159,7 +159,7 @@ TEST_F(AnimalWheel, RestoresTheHistoryAndRunsOnAfterAShark)
     ASSERT_TRUE(screen.waitFor("PrizeLeft"));
     EXPECT_THAT(lights(), ElementsAre("RightBack", "BottomRightBack2"));
     EXPECT_EQ(screen.textOf("PrizeLeftX") + screen.textOf("PrizeRightX"), "/55/6");
-    screen.screenshot("animals_shark");
+    lookAt("animals_shark");
 
     sendGame(101);
     EXPECT_EQ(history().front(), "Animals/shizi3.png");

@@ -2,6 +2,8 @@
 #include "table/panels/BankPanels.h"
 #include "tests/betting/PanelJourney.h"
 
+#include <array>
+
 namespace panel_test {
 namespace {
 
@@ -38,10 +40,12 @@ protected:
 
     void repeatTargetReply() { answer(kTargetFound, Bytes(inRoom() ? 5 : 4).appendText("清风")); }
 
-    void shoot(const std::string& name)
+    void shoot(const std::string& name, std::span<const support::LookAllowance> allowed = {})
     {
-        if (!inRoom())
-            screen.screenshot("panel_" + name);
+        if (inRoom())
+            support::expectReadable(name + " in a room", allowed);
+        else
+            lookAt("panel_" + name, allowed);
     }
 };
 
@@ -87,7 +91,10 @@ TEST_P(BankPanelTest, HundredOpensSavesAndTakes)
     tapAndRead("Button_take", "取款成功");
     EXPECT_EQ(screen.textOf("Text_user_score"), "297,000");
     EXPECT_EQ(screen.textOf("Text_insure_score"), "1,200,000");
-    shoot("hundred_bank");
+    // Each amount stands 76 to the right of its caption's x, inside the box of the caption's wide colon.
+    static constexpr std::array<support::LookAllowance, 2> kAmountsAfterColons{
+        {{"携带：", "Text_user_score"}, {"存款：", "Text_insure_score"}}};
+    shoot("hundred_bank", kAmountsAfterColons);
 
     answer(kInfo, Bytes(32));
     answer(kInfo, Bytes(35));

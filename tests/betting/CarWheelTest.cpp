@@ -157,7 +157,7 @@ TEST_F(CarWheel, LightStopsOnTheServersPositionAndEachWinIsRecordedOnce)
     EXPECT_EQ(pictureOf("recordImg7"), "studioUi/record5.png");
     screen.tap("headBtn");
     EXPECT_EQ(screen.textOf("userInfoBg/scoreNum"), "-900");
-    screen.screenshot("car_own_panel");
+    lookAt("car_own_panel");
 
     sendGame(102, endAt(5));
     screen.advance(2);
@@ -191,7 +191,7 @@ TEST_F(CarWheel, AppliesForTheBankHoldsItAndLosesIt)
     EXPECT_EQ(sentGame(12).size(), 1U);
     for (const int chair : {0, 1})
         sendGame(103, Bytes(2).u16(0, chair));
-    screen.screenshot("car_applicants");
+    lookAt("car_applicants");
     const std::string name = servers.accounts().first().nick;
     EXPECT_THAT(screen.textOf("bankListView"), HasSubstr(name));
     screen.tap("applyBankBtn");

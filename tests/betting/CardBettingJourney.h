@@ -2,12 +2,11 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "engine/ui/Button.h"
-#include "tests/support/Journey.h"
-#include "tests/support/Look.h"
+#include "tests/betting/LookingJourney.h"
 #include "tests/support/TreeSnapshot.h"
 
 /// What the journeys of the betting tables share.
-class CardBettingJourney : public support::Journey {
+class CardBettingJourney : public LookingJourney {
 protected:
     using Bytes = standin::Bytes;
     using Line = standin::Line;
@@ -17,13 +16,6 @@ protected:
     {
         servers.silenceDealer(kind, std::move(scene), 4);
         sitDown(kind);
-    }
-
-    /// Takes the screenshot and fails on whatever a player could not read in it.
-    void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
-    {
-        screen.screenshot(name);
-        support::expectReadable(name, allowed);
     }
 
     bool isEnabled(const support::Target& target) const

@@ -82,7 +82,7 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
         if (area == 4) {
             screen.advance(0.5);
             EXPECT_TRUE(screen.isShown("Sprite_effect_king"));
-            screen.screenshot("suits_king");
+            lookAt("suits_king");
             screen.advance(1.2);
             lookAt("suits_win");
             // The caption and the amount stand in the middle of their banner, not bunched at its left.
@@ -120,7 +120,7 @@ TEST_F(FiveSuits, ALatecomerSeesTheRoadAndWaitsForTheNextStart)
     EXPECT_EQ(firstValue(), "1");
     for (int area = 0; const char* wins : {"20", "20", "20", "20", "03"})
         EXPECT_EQ(screen.textOf("AtlasLabel_color_count_" + std::to_string(area++)), wins);
-    screen.screenshot("suits_road");
+    lookAt("suits_road");
     send(Line::Room, 100, 101, scene(84));
     EXPECT_EQ(firstValue(), "8");
 

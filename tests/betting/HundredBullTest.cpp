@@ -2,6 +2,8 @@
 #include "core/ScoreText.h"
 #include "tests/betting/CardBettingJourney.h"
 
+#include <array>
+
 namespace {
 
 using namespace brnn_game;
@@ -118,7 +120,7 @@ TEST_F(HundredBull, TheResultOpensTheHandsPaysAndEntersTheTrend)
     open(kTagTrendButton);
     EXPECT_EQ(pictures("im_win_circle"), 1 + 2);
     EXPECT_EQ(pictures("im_failure_circle"), 37);
-    screen.screenshot("hundred_trend");
+    lookAt("hundred_trend");
 }
 
 TEST_F(HundredBull, EachLimitRefusesOnlyWhatExceedsIt)
@@ -172,7 +174,7 @@ TEST_F(HundredBull, ThePlayerAppliesForTheBankHoldsItAndGivesItUp)
     sendGame(103, Bytes(2).u16(0, 3));
     open(kTagBankerButton);
     screen.tap("apply");
-    screen.screenshot("hundred_bankers");
+    lookAt("hundred_bankers");
     EXPECT_EQ(pictures("im_sz_frame"), 3);
     screen.tap("withdraw");
     EXPECT_EQ(sentGame(3).size(), 1U);
@@ -231,17 +233,20 @@ TEST_F(HundredBull, ThePanelsShowUsersSendMessagesAndFollowThePhase)
     const auto players = servers.table().players();
     const auto* richest = std::ranges::max(players, {}, [](const auto* player) { return player->account.gold; });
     EXPECT_THAT(screen.textOf(int(kTagPlayersPanel)), HasSubstr(getScoreString(richest->account.gold)));
-    screen.screenshot("hundred_players");
+    lookAt("hundred_players");
     screen.tap("close");
     open(kTagBankerHeadButton);
     EXPECT_THAT(screen.textOf(int(kTagSmallPanel)), HasSubstr("doz系统 000000 女 888.8万"));
-    screen.screenshot("hundred_user");
+    // The values stand at fixed places after their captions, within the box of a caption's wide colon.
+    static constexpr std::array<support::LookAllowance, 3> kValuesAfterColons{
+        {{"昵称：", "doz系统"}, {"性别：", "女"}, {"携带游戏币：", "888.8万"}}};
+    lookAt("hundred_user", kValuesAfterColons);
     screen.tap(engine::Vec2(20, 320));
 
     for (const auto& [length, refusal] : {std::pair(0, "不能为空"), {41, "不能超过40个字"}, {40, ""}}) {
         open(kTagHornButton);
         screen.fill("text", std::string(length, 'a'));
-        screen.screenshot("hundred_horn");
+        lookAt("hundred_horn");
         screen.tap("send");
         EXPECT_THAT(popUpText().value_or(""), HasSubstr(refusal));
         if (popUpText())

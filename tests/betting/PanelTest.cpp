@@ -62,7 +62,7 @@ TEST_F(PanelTest, SettingsAreHeardAtOnceAndSurviveMuting)
     screen.tap("music_plus");
     screen.tap("music_minus");
     EXPECT_FLOAT_EQ(engine::audio().musicVolume(), 0.9f);
-    screen.screenshot("panel_hundred_settings");
+    lookAt("panel_hundred_settings");
     screen.tap("switch");
     EXPECT_TRUE(screen.isShown("knob"));
     EXPECT_EQ(engine::audio().musicVolume(), 0);
@@ -74,7 +74,7 @@ TEST_F(PanelTest, SettingsAreHeardAtOnceAndSurviveMuting)
     screen.slide("Slider_effect", 30);
     EXPECT_TRUE(isSelected("CheckBox_sound"));
     EXPECT_EQ(screen.find<Slider>("Slider_music")->percent(), 90);
-    screen.screenshot("panel_five_suit_settings");
+    lookAt("panel_five_suit_settings");
     screen.tap("Button_close");
     restart();
     EXPECT_EQ(SoundOptions::volume(SoundOptions::Channel::Effects), 30);
@@ -85,7 +85,7 @@ TEST_F(PanelTest, HornEditor)
     using wxhh_game::GameHornLayer;
     takeRoute(BankRoute::Room);
     show<GameHornLayer>();
-    screen.screenshot("panel_horn");
+    lookAt("panel_horn");
     tapAndRead("Button_send", "喇叭发送内容不能为空");
     screen.fill("message", std::string(61, 'a'));
     screen.tap(kOutside);
@@ -113,7 +113,7 @@ TEST_F(PanelTest, NickNameIsSentWhenEditingEndsAndARefusedGenderIsForgotten)
     account().experience = 340;
     takeRoute(BankRoute::Hall);
     show<PersonDataLayer>();
-    screen.screenshot("panel_personal");
+    lookAt("panel_personal");
     const std::string nickName = data().nickName;
     for (const auto& [typed, refusal] :
          {std::pair("abcde", "请输入6～32位字符"), {"abc def", "昵称中请不要输入空格字符"}}) {
@@ -147,7 +147,7 @@ TEST_F(PanelTest, APasswordPageKeepsItsPurposeAfterAReply)
     takeRoute(BankRoute::Hall);
     show<PersonDataLayer>();
     screen.tap("CheckBox_bankpass");
-    screen.screenshot("panel_password");
+    lookAt("panel_password");
     savePassword("mistaken", "short", "");
     read("银行新密码长度小于6位，请重新输入");
     savePassword("mistaken", "mistaken", "mistaken");
@@ -208,13 +208,13 @@ TEST_P(ExchangePanelTest, BeansBecomeGoldAndNewRatesReplaceThePage)
     account().beans = 1244.9;
     takeRoute(GetParam());
     auto& panel = show(wxhh_game::ExchangeLayer::create());
-    screen.screenshot("panel_exchange");
+    lookAt("panel_exchange");
     tapAndRead("Button_frame", "兑换成功");
     EXPECT_EQ(screen.textOf("AtlasLabel_bean"), "1/184");
     EXPECT_EQ(data().gold, 1'600'000);
 
     screen.tap("CheckBox_get_bean");
-    screen.screenshot("panel_recharge");
+    lookAt("panel_recharge");
     const size_t pages = panel.children().size();
     answer({321, 401}, Bytes(12).u32(8, 100'000'000), kRoomExchange);
     answer({321, 401}, Bytes(11), kRoomExchange);

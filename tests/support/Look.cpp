@@ -183,7 +183,8 @@ Sight inSight()
             continue;
         if (const auto* list = dynamic_cast<const ui::ScrollView*>(node); list && list->isClipping())
             sight.lists.push_back({node, order, list->toWorld().apply(list->region())});
-        if (const auto kind = kindOf(*node)) {
+        // A button as large as the screen is a background or a mask to tap away, not something to read.
+        if (const auto kind = kindOf(*node); kind && !(*kind == Kind::Button && isCurtain(*node))) {
             // A text is where its lines are drawn, not the whole of a wide box that holds a short text.
             Rect whole = node->worldBox();
             Rect box = *seen;
