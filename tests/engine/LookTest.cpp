@@ -80,5 +80,18 @@ TEST_F(LookTest, APanelThatDimsTheScreenHidesWhatLiesBelowIt)
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap:")));
 }
 
+TEST_F(LookTest, AButtonAsLargeAsTheScreenIsTheBackgroundOfTheButtonsOnIt)
+{
+    const Rect visible = director().visibleRect();
+    auto& ground = stage().addAt<ui::Button>({.position = visible.center(), .name = "ground"},
+                                             writePicture("ground.png", visible.size(), kBlue));
+    stage().addAt<ui::Button>({.position = {300, 300}, .name = "close"}, writePicture("knob.png", {40, 40}, kRed));
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // A large button that leaves some of the screen free is one to read, and the small one lies over it.
+    ground.setScale(0.9F);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"ground\"")));
+}
+
 } // namespace
 } // namespace engine
