@@ -170,9 +170,13 @@ TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePha
     sitAtScriptedTable(kKind, {0, Bytes(167)});
     screen.tap("Button_head");
     ASSERT_TRUE(screen.top<wxhh_game::PersonDataLayer>());
+    screen.advance(0.3);
+    lookAt("suits_personal");
     screen.top<wxhh_game::PersonDataLayer>()->removeFromParent();
     screen.tap("Button_horn");
     ASSERT_TRUE(screen.top<wxhh_game::GameHornLayer>());
+    screen.advance(0.3);
+    lookAt("suits_horn");
     screen.top<wxhh_game::GameHornLayer>()->removeFromParent();
 
     EXPECT_FALSE(screen.isShown("Button_bank"));
@@ -181,6 +185,7 @@ TEST_F(FiveSuits, TheHeadAndTheLoudspeakerOpenTheirPanelsAndTheBankFollowsThePha
     screen.advance(0.3);
     const auto* save = screen.scene()->find<engine::ui::Button>("Button_save");
     ASSERT_TRUE(save);
+    lookAt("suits_bank");
     EXPECT_TRUE(save->isBright());
     startBetting();
     EXPECT_FALSE(save->isBright());
