@@ -36,7 +36,7 @@ protected:
             EXPECT_EQ(HallDataMgr::getInstance().gold, servers.accounts().first().gold);
         }
         screen.advance(1);
-        screen.screenshot("rounds-" + std::to_string(kind));
+        lookAt("rounds-" + std::to_string(kind));
         screen.pressBack();
         EXPECT_TRUE(screen.waitUntil([&] { return !screen.top<duel::DuelTable>(); }));
         EXPECT_FALSE(HallDataMgr::getInstance().inGame);
@@ -72,7 +72,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
         EXPECT_FALSE(screen.isShown("infoBtn" + std::to_string(seat) + "/readyImg")) << seat;
     EXPECT_FALSE(isOffered("followGoldBtn") || isOffered("compareBtn"));
     screen.tap("addGoldBtn");
-    screen.screenshot("zjh-add");
+    lookAt("zjh-add");
     screen.tap("addBtn0");
     staked(1, 20, 2);
     staked(2, 20, 1);
@@ -226,7 +226,7 @@ TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
         send(Line::Room, 100, 10, Bytes(14).u16(0, 200).u32(6, sender).appendText(line));
     }
     screen.advance(0.2);
-    screen.screenshot("chat-long");
+    lookAt("chat-long");
     std::vector<engine::Node*> bubbles = screen.all<engine::Node>();
     std::erase_if(bubbles, [](const engine::Node* node) { return !node->name().starts_with("chatBg"); });
     ASSERT_THAT(bubbles, testing::SizeIs(3));
@@ -253,7 +253,7 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("sendChatBtn");
     EXPECT_EQ(popUpText(), "内容长度不符合规范,请输入0～128位字符");
     HallDataMgr::getInstance().closePopLayer();
-    screen.screenshot("chat");
+    lookAt("chat");
     screen.fill("chatInput", "你好");
     screen.tap("sendChatBtn");
     EXPECT_EQ(sent(Line::Room, 100, 10), Requests{Bytes(22).u16(0, 6).u32(2, 0xFFFFFF).text(10, 6, "你好")});
@@ -269,24 +269,24 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
     EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看👋"));
-    screen.screenshot("chat-history");
+    lookAt("chat-history");
     screen.tap("exitBtn");
 
     screen.tap("setBtn");
     screen.tap("musicMinus");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 90);
-    screen.screenshot("settings");
+    lookAt("settings");
     screen.tap(engine::Vec2(568, 620));
     screen.tap("typeBtn");
     for (const char* tip : {"欢迎入座", "请准备", "等待其他玩家", "牌局即将开始"})
         screen.top<duel::DuelTable>()->tips().showTips(tip);
     screen.advance(1);
     EXPECT_TRUE(screen.showsText("请准备") && !screen.showsText("欢迎入座"));
-    screen.screenshot("zjh-types");
+    lookAt("zjh-types");
     screen.tap("infoBtn1");
     screen.advance(6);
     EXPECT_TRUE(screen.isShown("userInfoBg") && !screen.showsText("牌局即将开始"));
-    screen.screenshot("zjh-info");
+    lookAt("zjh-info");
     screen.tap(engine::Vec2(568, 620));
     screen.advance(1);
     EXPECT_FALSE(screen.isShown("userInfoBg"));
@@ -346,7 +346,7 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     screen.advance(2);
     screen.tap("addGoldBtn");
     screen.slide("slideLine", 50);
-    screen.screenshot("stud-slider");
+    lookAt("stud-slider");
     screen.tap("addGoldBtn");
     staked(1, 990, 950, 1);
     screen.tap("suoHaBtn");
@@ -463,7 +463,7 @@ TEST_F(Stud, RestoreBadRecordsAndGivingUp)
     screen.tap(engine::Vec2(900, 620));
     screen.tap("infoBtn0");
     screen.advance(1);
-    screen.screenshot("stud-info");
+    lookAt("stud-info");
 }
 
 } // namespace
