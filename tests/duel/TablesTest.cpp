@@ -132,7 +132,7 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
         const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
         ASSERT_TRUE(screen.isShown(clock)) << clock;
         lookAt("zjh-clock-" + std::to_string(seat));
-        // Nearer to its own seat's panel or cards than to any other seat's.
+        // Clearly nearer to its own seat's panel or cards than to any other seat's.
         const engine::Vec2 at = screen.find(clock)->worldBox().center();
         const auto distanceTo = [&](int other) {
             float nearest = 1e6F;
@@ -145,7 +145,8 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
             return nearest;
         };
         for (int other : {0, 1, 2, 4})
-            EXPECT_TRUE(other == seat || distanceTo(seat) < distanceTo(other)) << clock << " is nearer seat " << other;
+            EXPECT_TRUE(other == seat || distanceTo(seat) + 30 < distanceTo(other))
+                << clock << " is near seat " << other;
     }
 }
 
@@ -265,6 +266,17 @@ TEST_F(GoldenFlower, ChatAndPanels)
     // From somebody the room does not know: the line goes into chair 0's bubble, and into the history all the same.
     send(Line::Room, 100, 10, Bytes(14).u16(0, 12).u32(6, 987654).appendText("路过看看👋"));
     EXPECT_EQ(screen.textOf("chatBg4"), "路过看看👋");
+    // The own expression and that line show at once, apart and off the seats.
+    ASSERT_TRUE(screen.isShown("chatBg0") && screen.isShown("chatBg4"));
+    const engine::Rect own = screen.find("chatBg0")->worldBox();
+    const engine::Rect other = screen.find("chatBg4")->worldBox();
+    EXPECT_FALSE(own.intersects(other)) << own.y << " under " << other.maxY();
+    for (int seat = 0; seat < 5; ++seat) {
+        // The empty seat 3 has no panel in sight.
+        if (const engine::Node* panel = screen.find("infoBtn" + std::to_string(seat))) {
+            EXPECT_FALSE(own.intersects(panel->worldBox()) || other.intersects(panel->worldBox())) << "seat " << seat;
+        }
+    }
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
