@@ -280,7 +280,8 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
-    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看👋"));
+    // Newest first; the line of nobody known has no name and no lone colon.
+    EXPECT_THAT(screen.textOf("recordScrollView"), testing::StartsWith("路过看看👋 alice:"));
     lookAt("chat-history");
     screen.tap("exitBtn");
 
