@@ -289,6 +289,12 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("musicMinus");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 90);
     lookAt("settings");
+    // The mute switch reads with its label, not as a stray box.
+    for (const auto* sprite : screen.all<engine::Sprite>()) {
+        if (support::ownPicture(*sprite).ends_with("txt_sound_off.png")) {
+            EXPECT_LT(sprite->worldBox().x - screen.find("mute")->worldBox().maxX(), 30);
+        }
+    }
     screen.tap(engine::Vec2(568, 620));
     screen.tap("typeBtn");
     for (const char* tip : {"欢迎入座", "请准备", "等待其他玩家", "牌局即将开始"})
