@@ -2,6 +2,7 @@
 
 #include "table/CardHand.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 #include "tests/support/TreeSnapshot.h"
 
 using support::Bytes;
@@ -40,6 +41,13 @@ protected:
     void withdrawHintByHand();
     /// The cells of the glyph strip that a shown node spells.
     std::vector<int> glyphs(const support::Target& where) const;
+
+    /// Takes the screenshot and fails on whatever a player could not read in it.
+    void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
+    {
+        screen.screenshot(name);
+        support::expectReadable(name, allowed);
+    }
 
     void expectNoEffect(const std::vector<std::pair<uint16_t, Bytes>>& gameMessages);
     /// Fails for an amount that reaches past the sides of its box, or off the screen.

@@ -22,8 +22,7 @@ protected:
 TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
 {
     sitDown(kFourSeat);
-    screen.screenshot("four-1-waiting");
-    support::expectReadable("four-1-waiting");
+    lookAt("four-1-waiting");
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(screen.tap("ready_btn"));
         ASSERT_TRUE(screen.waitUntil([&] {
@@ -40,8 +39,7 @@ TEST_F(FourSeat, PlaysRoundAfterRoundAgainstTheRobots)
         EXPECT_THAT(screen.textOf("seat0"), testing::HasSubstr(std::to_string(servers.player().account.gold)));
     }
     screen.advance(0.4);
-    screen.screenshot("four-5-result");
-    support::expectReadable("four-5-result");
+    lookAt("four-5-result");
     EXPECT_EQ(screen.textOf("clock"), "") << "a clock started from a stopped one shows its first number after a second";
     screen.advance(0.7);
     EXPECT_EQ(screen.textOf("clock"), "29");
@@ -59,8 +57,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     EXPECT_FALSE(screen.isShown("callbanker_btn"));
     sendGame(106, Bytes(2).u16(0, 1));
     screen.advance(1.5);
-    screen.screenshot("four-2-calling");
-    support::expectReadable("four-2-calling");
+    lookAt("four-2-calling");
     screen.tap("nocall_btn");
     screen.tap("callbanker_btn");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0}), Bytes::of({1})));
@@ -70,8 +67,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     EXPECT_TRUE(screen.isShown("seat1/banker"));
     EXPECT_EQ(screen.textOf("callscore_control"), "3.00 万 1.50 万 7500 3750");
     EXPECT_EQ(screen.textOf("callscore2"), "7500");
-    screen.screenshot("four-3-betting");
-    support::expectReadable("four-3-betting");
+    lookAt("four-3-betting");
     screen.tap("score_btn4");
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes(8).i64(0, 3750)));
     sendGame(101, Bytes(10).u16(0, 1).i64(2, 3750));
@@ -95,8 +91,7 @@ TEST_F(FourSeat, CallsBetsPicksTheBullAndShowsTheResult)
     sendGame(105, Bytes(3).u16(0, 2).u8(2, 1));
     EXPECT_TRUE(screen.isShown("seat1/opencard"));
     screen.advance(0.3);
-    screen.screenshot("four-4-picking");
-    support::expectReadable("four-4-picking");
+    lookAt("four-4-picking");
 
     screen.tap("showcard_btn");
     screen.advance(31);
@@ -164,18 +159,17 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     for (int seat = 0; seat < 4; ++seat)
         expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
     expectWithin("callscore2", "callscore2_bg");
-    screen.screenshot("four-6-widest-bets");
+    lookAt("four-6-widest-bets");
     ASSERT_TRUE(screen.tap("seat1/head"));
     expectWithin("money_text", "bg_kuang");
-    screen.screenshot("four-8-widest-player");
+    lookAt("four-8-widest-player");
     screen.tap(engine::Vec2(20, 20));
 
     deal(kBullFive);
     screen.advance(1);
     sendGame(104, Bytes(64).array(32, 8, {kLeast, kLeast, kMost, kMost}));
     screen.advance(0.3);
-    screen.screenshot("four-7-widest-results");
-    support::expectReadable("four-7-widest-results");
+    lookAt("four-7-widest-results");
     // No seat's result reaches into another seat's result or into anyone's cards.
     for (const int seat : {0, 1, 2}) {
         const engine::Node* result = support::Target(engine::format("res_atlas%d", seat)).node();

@@ -46,8 +46,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     sitAtScriptedTable(kFourSeat, 3);
     const std::string phrase = GameDataMgr::getInstance().staticTexts().back().text;
     screen.tap("chat_btn");
-    screen.screenshot("chat-1-phrases");
-    support::expectReadable("chat-1-phrases");
+    lookAt("chat-1-phrases");
     screen.fill("chat_edit", "x");
     screen.tap("chat_item");
     EXPECT_THAT(sent(Line::Room, 100, 10), IsEmpty()) << "the first tap only ends the typing";
@@ -69,8 +68,7 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
 
     screen.tap("chat_btn");
     screen.tap("brow_check");
-    screen.screenshot("chat-2-faces");
-    support::expectReadable("chat-2-faces");
+    lookAt("chat-2-faces");
     screen.reveal("e41.png");
     screen.tap("e41.png");
     EXPECT_THAT(sent(Line::Room, 100, 11), ElementsAre(Bytes(6).u16(0, 40)));
@@ -79,16 +77,14 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     send(Line::Room, 100, 10, textRecord(neighbour, 30, "这是一句比较长的话，气泡要换行"));
     send(Line::Room, 100, 10, textRecord(987654, 16, "stranger"));
     screen.advance(0.2);
-    screen.screenshot("chat-3-bubbles");
-    support::expectReadable("chat-3-bubbles");
+    lookAt("chat-3-bubbles");
     EXPECT_TRUE(screen.isShown("seat1/chat_bg"));
     screen.advance(2);
     EXPECT_FALSE(screen.isShown("seat1/chat_bg"));
 
     screen.tap("chat_btn");
     screen.tap("record_check");
-    screen.screenshot("chat-4-record");
-    support::expectReadable("chat-4-record");
+    lookAt("chat-4-record");
     EXPECT_THAT(GameDataMgr::getInstance().records(), SizeIs(4));
     EXPECT_TRUE(screen.showsText("气泡要换行"));
     // A known sender's name stands on the face's cell, or 2 above the line, whose height it takes.
@@ -119,8 +115,7 @@ TEST_P(LongChat, KeepsEveryBubbleOnTheScreenAndOffTheButtons)
             send(Line::Room, 100, 10, textRecord(player->account.userId, 200, repeated("长", 100)));
     }
     screen.advance(0.2);
-    screen.screenshot(engine::format("chat-long-%d", kind));
-    support::expectReadable(engine::format("chat-long-%d", kind));
+    lookAt(engine::format("chat-long-%d", kind));
     const auto bubbles = screen.all<engine::ui::ImageView>();
     int shown = 0;
     for (const engine::Node* bubble : bubbles) {
@@ -147,8 +142,7 @@ TEST_F(Panels, SettingsMuteWithoutLosingTheVolumes)
     EXPECT_NE(engine::store().getFloat("opt_music"), 40);
 
     screen.tap("allclose_check");
-    screen.screenshot("settings");
-    support::expectReadable("settings");
+    lookAt("settings");
     EXPECT_EQ(engine::audio().effectsVolume(), 0);
     EXPECT_FALSE(screen.find<engine::ui::Slider>("music_slider")->takesTouches());
     screen.tap("allclose_check");
@@ -163,8 +157,7 @@ TEST_F(Panels, AHeadOpensThePlayersRecord)
     const uint32_t neighbour = servers.table().at(2)->account.userId;
     send(Line::Room, 3, 101, Bytes(32).u32(0, neighbour).i64(4, 777).array(12, 4, {1, 1, 1, 0}));
     screen.tap(screen.find("seat1/head")->worldBox().center());
-    screen.screenshot("player");
-    support::expectReadable("player");
+    lookAt("player");
     EXPECT_EQ(screen.textOf("win_text"), "33% 1胜 1负");
     EXPECT_EQ(screen.textOf("money_text"), "777");
     screen.tap(engine::Vec2(600, 330));

@@ -26,24 +26,21 @@ TEST_F(SixSeat, PlaysRoundAfterRoundAgainstTheRobots)
 {
     sitDown(kSixSeat);
     screen.advance(1);
-    screen.screenshot("six-1-waiting");
-    support::expectReadable("six-1-waiting");
+    lookAt("six-1-waiting");
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(screen.tap("ready_btn"));
         ASSERT_TRUE(screen.waitFor("btn_tishi"));
         screen.tap("btn_tishi");
         if (round == 2) {
             screen.advance(1.5);
-            screen.screenshot("six-2-hint");
-            support::expectReadable("six-2-hint");
+            lookAt("six-2-hint");
         }
         screen.tap("btn_tp");
         ASSERT_TRUE(screen.waitFor("ready_btn"));
         EXPECT_THAT(sentGame(1), SizeIs(round));
     }
     screen.advance(1);
-    screen.screenshot("six-3-result");
-    support::expectReadable("six-3-result", kResultLook);
+    lookAt("six-3-result", kResultLook);
 
     screen.tap("back_btn");
     EXPECT_TRUE(screen.waitUntil([&] { return !isAtTable(); }, 5));
@@ -86,8 +83,7 @@ TEST_F(SixSeat, TheChosenWayOfTurningCardsIsTheMarkedOne)
     constexpr double kLit = 40;
     EXPECT_GT(automaticChosen, automaticOther + kLit);
     EXPECT_GT(byHandChosen, byHandOther + kLit);
-    screen.screenshot("six-7-by-hand");
-    support::expectReadable("six-7-by-hand", kResultLook);
+    lookAt("six-7-by-hand", kResultLook);
     screen.tap("btn_zdcp");
     EXPECT_NEAR(rimBrightnessOf("btn_zdcp"), automaticChosen, 1);
 }
@@ -135,7 +131,7 @@ TEST_F(SixSeat, TheClockOpensARestoredHandByTrusteeship)
     EXPECT_THAT(sentGame(1), IsEmpty());
     screen.advance(1.5);
     EXPECT_THAT(sentGame(1), ElementsAre(kJokerHandOpened));
-    screen.screenshot("six-4-trusteeship");
+    lookAt("six-4-trusteeship");
     screen.tap("tru_control");
     EXPECT_FALSE(screen.isShown("tru_control"));
 }
@@ -167,8 +163,7 @@ TEST_F(SixSeat, AnAntiCheatRoomRegroupsThePlayerUntilTheReadyClockRunsOut)
     table.standUp(servers.player());
     ASSERT_TRUE(screen.waitForText("正在进行分组"));
     screen.advance(1);
-    screen.screenshot("six-5-grouping");
-    support::expectReadable("six-5-grouping");
+    lookAt("six-5-grouping");
     table.seat(servers.player(), 0);
     ASSERT_TRUE(screen.waitFor("ready_btn"));
 
@@ -191,8 +186,7 @@ TEST_F(SixSeat, TheWidestAmountsKeepToTheirBoxes)
     screen.advance(3);
     sendGame(103, joined({Bytes(96).array(48, 8, {kMost, kLeast, kMost, kLeast, kMost, kLeast}), hands(kJokerHand)}));
     screen.advance(0.4);
-    screen.screenshot("six-6-widest");
-    support::expectReadable("six-6-widest", kResultLook);
+    lookAt("six-6-widest", kResultLook);
     for (int seat = 0; seat < 6; ++seat) {
         expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
         expectWithin(engine::format("seat%d/score_atlas", seat), engine::format("seat%d/score_atlas", seat));

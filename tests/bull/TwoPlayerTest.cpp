@@ -32,8 +32,7 @@ TEST_F(TwoPlayer, PlaysRoundAfterRoundAgainstTheRobot)
         EXPECT_EQ(screen.textOf("bg_head0/gold"), std::to_string(servers.player().account.gold));
     }
     screen.advance(0.5);
-    screen.screenshot("two-3-result");
-    support::expectReadable("two-3-result", kTableLook);
+    lookAt("two-3-result", kTableLook);
     // The ready clock starts again from a stopped one: its first second shows no number, and then it counts.
     EXPECT_EQ(screen.textOf("clock"), "");
     screen.advance(0.6);
@@ -53,8 +52,7 @@ TEST_F(TwoPlayer, BetsOncePicksAndOpensOnce)
     screen.tap("score_btn3");
     sendGame(101, Bytes(16).u16(0, 1).i64(8, 125));
     screen.advance(1);
-    screen.screenshot("two-1-betting");
-    support::expectReadable("two-1-betting", kTableLook);
+    lookAt("two-1-betting", kTableLook);
     screen.advance(30);
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes(8).i64(0, 125)));
 
@@ -66,8 +64,7 @@ TEST_F(TwoPlayer, BetsOncePicksAndOpensOnce)
     screen.tap("suggest_btn");
     EXPECT_EQ(screen.textOf("prompt_type"), "牛五");
     screen.advance(0.3);
-    screen.screenshot("two-2-picking");
-    support::expectReadable("two-2-picking", kTableLook);
+    lookAt("two-2-picking", kTableLook);
     screen.tap("showcard_btn");
     screen.advance(31);
     EXPECT_THAT(sentGame(3), ElementsAre(Bytes::of({1})));
@@ -139,8 +136,7 @@ TEST_F(TwoPlayer, TheWidestAmountsKeepToTheirBoxes)
     screen.advance(1);
     sendGame(104, Bytes(32).array(16, 8, {kMost, kLeast}));
     screen.advance(0.5);
-    screen.screenshot("two-4-widest");
-    support::expectReadable("two-4-widest", kTableLook);
+    lookAt("two-4-widest", kTableLook);
     for (const int seat : {0, 1})
         expectWithin(engine::format("bg_head%d/gold", seat), engine::format("bg_head%d", seat));
     expectWithin("callscore0", "callscore0_bg");

@@ -36,7 +36,7 @@ protected:
             EXPECT_EQ(HallDataMgr::getInstance().gold, servers.accounts().first().gold);
         }
         screen.advance(1);
-        screen.screenshot("rounds-" + std::to_string(kind));
+        lookAt("rounds-" + std::to_string(kind));
         screen.pressBack();
         EXPECT_TRUE(screen.waitUntil([&] { return !screen.top<duel::DuelTable>(); }));
         EXPECT_FALSE(HallDataMgr::getInstance().inGame);
@@ -72,7 +72,7 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
         EXPECT_FALSE(screen.isShown("infoBtn" + std::to_string(seat) + "/readyImg")) << seat;
     EXPECT_FALSE(isOffered("followGoldBtn") || isOffered("compareBtn"));
     screen.tap("addGoldBtn");
-    screen.screenshot("zjh-add");
+    lookAt("zjh-add");
     screen.tap("addBtn0");
     staked(1, 20, 2);
     staked(2, 20, 1);
@@ -132,7 +132,7 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
         const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
         ASSERT_TRUE(screen.isShown(clock)) << clock;
         lookAt("zjh-clock-" + std::to_string(seat));
-        // Nearer to its own seat's panel or cards than to any other seat's.
+        // Clearly nearer to its own seat's panel or cards than to any other seat's.
         const engine::Vec2 at = screen.find(clock)->worldBox().center();
         const auto distanceTo = [&](int other) {
             float nearest = 1e6F;
@@ -145,7 +145,8 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
             return nearest;
         };
         for (int other : {0, 1, 2, 4})
-            EXPECT_TRUE(other == seat || distanceTo(seat) < distanceTo(other)) << clock << " is nearer seat " << other;
+            EXPECT_TRUE(other == seat || distanceTo(seat) + 30 < distanceTo(other))
+                << clock << " is near seat " << other;
     }
 }
 
@@ -226,7 +227,7 @@ TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)
         send(Line::Room, 100, 10, Bytes(14).u16(0, 200).u32(6, sender).appendText(line));
     }
     screen.advance(0.2);
-    screen.screenshot("chat-long");
+    lookAt("chat-long");
     std::vector<engine::Node*> bubbles = screen.all<engine::Node>();
     std::erase_if(bubbles, [](const engine::Node* node) { return !node->name().starts_with("chatBg"); });
     ASSERT_THAT(bubbles, testing::SizeIs(3));
@@ -253,7 +254,7 @@ TEST_F(GoldenFlower, ChatAndPanels)
     screen.tap("sendChatBtn");
     EXPECT_EQ(popUpText(), "内容长度不符合规范,请输入0～128位字符");
     HallDataMgr::getInstance().closePopLayer();
-    screen.screenshot("chat");
+    lookAt("chat");
     screen.fill("chatInput", "你好");
     screen.tap("sendChatBtn");
     EXPECT_EQ(sent(Line::Room, 100, 10), Requests{Bytes(22).u16(0, 6).u32(2, 0xFFFFFF).text(10, 6, "你好")});
@@ -265,28 +266,46 @@ TEST_F(GoldenFlower, ChatAndPanels)
     // From somebody the room does not know: the line goes into chair 0's bubble, and into the history all the same.
     send(Line::Room, 100, 10, Bytes(14).u16(0, 12).u32(6, 987654).appendText("路过看看👋"));
     EXPECT_EQ(screen.textOf("chatBg4"), "路过看看👋");
+    // The own expression and that line show at once, apart and off the seats.
+    ASSERT_TRUE(screen.isShown("chatBg0") && screen.isShown("chatBg4"));
+    const engine::Rect own = screen.find("chatBg0")->worldBox();
+    const engine::Rect other = screen.find("chatBg4")->worldBox();
+    EXPECT_FALSE(own.intersects(other)) << own.y << " under " << other.maxY();
+    for (int seat = 0; seat < 5; ++seat) {
+        // The empty seat 3 has no panel in sight.
+        if (const engine::Node* panel = screen.find("infoBtn" + std::to_string(seat))) {
+            EXPECT_FALSE(own.intersects(panel->worldBox()) || other.intersects(panel->worldBox())) << "seat " << seat;
+        }
+    }
     screen.tap("chatBtn");
     screen.tap("recordBtn");
     EXPECT_TRUE(screen.showsPicture("brow7.png"));
-    EXPECT_THAT(screen.textOf("recordScrollView"), testing::HasSubstr("路过看看👋"));
-    screen.screenshot("chat-history");
+    // Newest first; the line of nobody known has no name and no lone colon.
+    EXPECT_THAT(screen.textOf("recordScrollView"), testing::StartsWith("路过看看👋 alice:"));
+    lookAt("chat-history");
     screen.tap("exitBtn");
 
     screen.tap("setBtn");
     screen.tap("musicMinus");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 90);
-    screen.screenshot("settings");
+    lookAt("settings");
+    // The mute switch reads with its label, not as a stray box.
+    for (const auto* sprite : screen.all<engine::Sprite>()) {
+        if (support::ownPicture(*sprite).ends_with("txt_sound_off.png")) {
+            EXPECT_LT(sprite->worldBox().x - screen.find("mute")->worldBox().maxX(), 30);
+        }
+    }
     screen.tap(engine::Vec2(568, 620));
     screen.tap("typeBtn");
     for (const char* tip : {"欢迎入座", "请准备", "等待其他玩家", "牌局即将开始"})
         screen.top<duel::DuelTable>()->tips().showTips(tip);
     screen.advance(1);
     EXPECT_TRUE(screen.showsText("请准备") && !screen.showsText("欢迎入座"));
-    screen.screenshot("zjh-types");
+    lookAt("zjh-types");
     screen.tap("infoBtn1");
     screen.advance(6);
     EXPECT_TRUE(screen.isShown("userInfoBg") && !screen.showsText("牌局即将开始"));
-    screen.screenshot("zjh-info");
+    lookAt("zjh-info");
     screen.tap(engine::Vec2(568, 620));
     screen.advance(1);
     EXPECT_FALSE(screen.isShown("userInfoBg"));
@@ -346,7 +365,7 @@ TEST_F(Stud, PassFollowSliderShowHandAndResult)
     screen.advance(2);
     screen.tap("addGoldBtn");
     screen.slide("slideLine", 50);
-    screen.screenshot("stud-slider");
+    lookAt("stud-slider");
     screen.tap("addGoldBtn");
     staked(1, 990, 950, 1);
     screen.tap("suoHaBtn");
@@ -463,7 +482,7 @@ TEST_F(Stud, RestoreBadRecordsAndGivingUp)
     screen.tap(engine::Vec2(900, 620));
     screen.tap("infoBtn0");
     screen.advance(1);
-    screen.screenshot("stud-info");
+    lookAt("stud-info");
 }
 
 } // namespace

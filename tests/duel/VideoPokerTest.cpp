@@ -36,9 +36,9 @@ TEST_F(VideoPoker, AutomaticRunAgainstTheDealerEndsWhenCancelled)
     EXPECT_EQ(screen.textOf("result"), std::to_string(servers.accounts().first().gold - gold));
     screen.tap("result");
     press(Key::Record);
-    screen.screenshot("poker-record");
+    lookAt("poker-record");
     screen.tap("head");
-    screen.screenshot("poker-profile");
+    lookAt("poker-profile");
     screen.tap(engine::Vec2(20, 20));
     screen.tap("Btn_Set");
     screen.tap("CheckBox_sound");
@@ -71,7 +71,7 @@ TEST_F(VideoPoker, HoldDrawAndDoubleUp)
     EXPECT_EQ(sentGame(24).at(0).slice(2, 4), Bytes::of({1, 0, 1, 0x1D}));
     sendGame(103, Bytes(26).raw(0, {1, 1, 1}).u16(24, 1));
     screen.advance(12);
-    screen.screenshot("poker-lucky");
+    lookAt("poker-lucky");
     EXPECT_TRUE(sentGame(23).empty());
     screen.advance(1);
     EXPECT_EQ(sentGame(23), Requests{Bytes(11).u32(2, 2).raw(6, {0x0A, 0x1A, 0x37, 0x4F, 0x08})});

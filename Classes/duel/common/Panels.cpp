@@ -110,7 +110,10 @@ void ChatLayer::initRecordUi(const std::vector<ChatEntry>& history)
     Node& entries = list.content().add();
     float y = -27;
     for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
-        entries.addAt<Label>({.position = {kLeft, y}}, entry->sender + ":", kHistoryFont, kRed).setAnchor(kAnchorLeft);
+        // A sender whom the room does not know has no name to show: the line keeps its place without one.
+        if (!entry->sender.empty())
+            entries.addAt<Label>({.position = {kLeft, y}}, entry->sender + ":", kHistoryFont, kRed)
+                .setAnchor(kAnchorLeft);
         Node& content = addHistoryContent(entries, entry->line);
         content.setAnchor(kAnchorTopLeft);
         content.setPosition({kLeft, y - 18});
