@@ -228,6 +228,41 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(ReelTest, DiceThatNeverComeLeaveTheDoubleUpWithTheLastWin)
+{
+    sitAtScriptedMachine();
+    // Before any roll the spin's win stands; after a won roll, that roll's.
+    for (const auto& [wonRoll, standing] : {std::pair{false, 7}, {true, 14}}) {
+        SCOPED_TRACE(standing);
+        winAndOpenDice(7);
+        screen.tap("Button_all");
+        if (wonRoll) {
+            guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 14));
+            ASSERT_TRUE(waitUntilEnabled("Button_Go"));
+            screen.tap("Button_Go");
+        }
+        const size_t collected = collects();
+        ASSERT_TRUE(waitUntilEnabled("Button_big"));
+        screen.tap("Button_big");
+        screen.advance(29);
+        EXPECT_TRUE(screen.showsPicture("waiting.png"));
+        screen.advance(1.1);
+        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.finishTransition();
+        if (wonRoll)
+            look("reel_dice_gave_up");
+        screen.tap("pop_ensure");
+        ASSERT_TRUE(screen.waitFor("Button_Start"));
+        EXPECT_EQ(collects(), collected + 1) << "the server hears that the win is taken";
+        EXPECT_EQ(figure("Text_getCoins"), standing);
+        EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
+        // A roll that comes too late is no longer the double-up's.
+        sendGame(103, Bytes(10).u8(0, 1).u8(1, 1).i64(2, 0));
+        screen.advance(2);
+        EXPECT_EQ(figure("Text_getCoins"), standing);
+    }
+}
+
 TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
 {
     sitAtScriptedMachine();
