@@ -249,7 +249,7 @@ TEST_F(ReelTest, DiceThatNeverComeLeaveTheDoubleUpWithTheLastWin)
         screen.advance(1.1);
         EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
         screen.finishTransition();
-        if (wonRoll)
+        if (!wonRoll)
             look("reel_dice_gave_up");
         screen.tap("pop_ensure");
         ASSERT_TRUE(screen.waitFor("Button_Start"));
