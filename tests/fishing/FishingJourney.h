@@ -31,8 +31,9 @@ protected:
         // Fish swim the whole sea, under the seats too; bullets, nets and coins fly to and from the cannons.
         {"*", "fish"},
         {"*", "flying"},
-        // A catch's score rises where the fish was.
+        // A catch's score rises where the fish was, over what lies there and, for a fish at the edge, partly beyond it.
         {"catchScore", "*"},
+        {"catchScore", ""},
         // The prize wheel turns on the catching cannon, its amount wider than the wheel and reaching the seat's score.
         {"prizeAmount", "*"},
     };
