@@ -39,6 +39,35 @@ TEST_F(LookTest, APanelOrABarHidesTheTextBelowItOnlyWhileItIsOpaque)
     }
 }
 
+TEST_F(LookTest, APictureHidesWhatLiesBelowItOnlyWhereItsPixelsAreSolid)
+{
+    // A marker: a solid rim around a clear middle, as a ring over a seat.
+    Image ring(200, 80, kRed);
+    for (int y = 10; y < 70; ++y) {
+        for (int x = 10; x < 190; ++x)
+            ring.at(x, y) = kTransparent;
+    }
+    ASSERT_TRUE(ring.savePng(folder.path() / "ring.png"));
+    const std::string solid = writePicture("solid.png", {200, 80}, kRed);
+    // A score that runs off the left edge of the screen, under the marker's middle.
+    const float left = director().visibleRect().x;
+    auto& score = stage().addAt<Label>({.position = {left + 20, 300}, .name = "score"}, "1234567890", 24);
+    auto& marker = stage().addAt<Sprite>({.position = {left + 20, 300}}, "ring.png");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("off the screen: \"score\"")));
+
+    marker.setPicture(solid);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // Two texts over each other, parted by the marker: through its middle they are still seen together.
+    marker.setPicture("ring.png");
+    for (Node* node : {static_cast<Node*>(&score), static_cast<Node*>(&marker)})
+        node->setPosition({left + 200, 300});
+    stage().addAt<Label>({.position = {left + 200, 300}, .name = "other"}, "0987654321", 24);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("overlap: \"score\"")));
+    marker.setPicture(solid);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(LookTest, ATextInAWideBoxMeetsAButtonOnlyWhereItsLinesAre)
 {
     const std::string knob = writePicture("knob.png", {40, 40}, kRed);

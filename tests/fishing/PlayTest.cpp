@@ -14,8 +14,7 @@ protected:
     void shoot(const std::string& phase)
     {
         const std::string name = std::to_string(GetParam()) + "-" + phase;
-        screen.screenshot(name);
-        expectReadable(name);
+        look(name);
     }
 };
 

@@ -135,8 +135,7 @@ TEST_F(FishingTable, LocksBigFishInTurnAndShootsThroughTheOthers)
     sendGame(109, Bytes(10).i32(2, 2).i32(6, 137));
     tick(8);
     EXPECT_TRUE(screen.showsText("137"));
-    screen.screenshot("lock");
-    expectReadable("lock");
+    look("lock");
     {
         // The seat's marker leaves the icon of the locked kind in sight: hiding it changes next to nothing there.
         engine::Node& marker = *screen.find("seatMarker");
@@ -198,8 +197,7 @@ TEST_F(FishingTable, ACatchBringsCoinsTheWheelAndAnIonGun)
     EXPECT_NE(table().shake.offset(), FPoint{});
     EXPECT_THAT(screen.texts(), testing::Contains("5000000000").Times(3)) << "on the fish, the wheel and the seat";
     EXPECT_TRUE(screen.showsPicture("gun2_0.png") && screen.showsPicture("card_ion.png"));
-    screen.screenshot("prize");
-    expectReadable("prize");
+    look("prize");
 
     sendGame(105, Bytes(2).u16(0, kChair));
     screen.advance(6);
@@ -252,7 +250,7 @@ TEST_F(FishingTable, EachFormationFollowsAWaveThatClearsTheSea)
         screen.tap(kMiddle);
         screen.advance(3);
         if (scene == 1)
-            screen.screenshot("wave");
+            look("wave");
         screen.advance(2.8);
         EXPECT_EQ(table().fish.GetFish(1000 * (scene + 1)), nullptr);
         screen.advance(0.3);
@@ -261,7 +259,7 @@ TEST_F(FishingTable, EachFormationFollowsAWaveThatClearsTheSea)
         screen.tap(kMiddle);
         EXPECT_EQ(sentGame(2).size(), shots + 1);
         screen.advance(scene == 4 ? 2 : 15);
-        screen.screenshot(engine::format("formation%d", scene + 1));
+        look(engine::format("formation%d", scene + 1));
     }
 
     for (const auto& [record, fish] : {std::pair{server::switchScene(3, 1).i32(4, 65), 0},
@@ -281,8 +279,7 @@ TEST_F(FishingTable, WarnsAnIdlePlayerAndThenLeaves)
     EXPECT_FALSE(screen.showsText(kWarning));
     screen.advance(3);
     EXPECT_TRUE(screen.showsText(kWarning));
-    screen.screenshot("idle");
-    expectReadable("idle");
+    look("idle");
     screen.tap(kMiddle);
     screen.advance(12);
     EXPECT_FALSE(screen.showsText(kWarning));
@@ -361,8 +358,7 @@ TEST_F(FishingTable, ATopSeatSeesARunningGameTurnedOver)
     tick(2);
     ASSERT_TRUE(screen.isShown("lockFlag1"));
     EXPECT_FLOAT_EQ(std::fmod(screen.find("lockFlag1")->rotation(), 360), 0) << "upright for the player";
-    screen.screenshot("turned");
-    expectReadable("turned");
+    look("turned");
 
     screen.tap("sellScore");
     EXPECT_EQ(screen.textOf("gold"), std::to_string(HallDataMgr::getInstance().gold + 290));
@@ -469,8 +465,7 @@ TEST_F(FishingTable, TheSecondShellStacksItsTipsOverTheTable)
     screen.advance(0.5);
     EXPECT_FALSE(screen.showsText("第一条"));
     EXPECT_TRUE(screen.showsText("第四条") && screen.showsText("9秒") && screen.isShown(GameLayer::kTagClearing));
-    screen.screenshot("second-shell");
-    expectReadable("second shell");
+    look("second-shell");
     EXPECT_GT(screen.find("multiple5")->worldBox().y, screen.find(GameLayer::kTagBar)->worldBox().maxY())
         << "the cannon's multiple stands above the bar";
 

@@ -4,7 +4,6 @@
 #include "slots/lhdb/Panels.h"
 #include "slots/lhdb/Sprites.h"
 #include "tests/slots/SlotJourney.h"
-#include "tests/support/Look.h"
 
 using testing::ElementsAre;
 
@@ -90,8 +89,7 @@ TEST_F(GemTest, StakesAndChainedExplosions)
     EXPECT_EQ(figure("total_points"), 5'500);
     dealExploding(board({"4444", "1230", "2301", "3012"}));
     screen.advance(0.4);
-    screen.screenshot("gem_explosion");
-    support::expectReadable("gem play");
+    look("gem_explosion");
     EXPECT_EQ(figure("line_score"), 1'800);
     dealExploding(board({"0000", "1230", "2301", "3012"}));
     sendGame(101, kNoGroup);
@@ -128,8 +126,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     EXPECT_EQ(bricks(), 0);
     sendGame(103, Bytes(44).array(0, 8, {500, 200, 100, 300, 800}).i32(40, 3));
     screen.advance(0.5);
-    screen.screenshot("gem_treasure");
-    support::expectReadable("gem treasure");
+    look("gem_treasure");
     screen.tap("begin");
     EXPECT_EQ(sentGame(104).size(), 1U);
     float lastX = 0;
@@ -144,8 +141,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     sendGame(104, Bytes(17).u8(0, 1).i64(1, 300).i64(9, 9'900));
     EXPECT_EQ(screen.all<lhdb_game::SummaryDialog>().size(), 1U);
     EXPECT_EQ(figure("game_box"), 300);
-    screen.screenshot("gem_summary");
-    support::expectReadable("gem summary");
+    look("gem_summary");
     screen.tap("ensure");
     EXPECT_EQ(bricks(), 45);
     EXPECT_EQ(figure("total_points"), 9'900);
@@ -201,7 +197,7 @@ TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
     ASSERT_TRUE(screen.waitUntil([&] { return !screen.top<lhdb_game::GameBall>(); }));
     EXPECT_EQ(popUpText(), "");
     screen.advance(0.5);
-    screen.screenshot("gem_treasure_wait");
+    look("gem_treasure_wait");
     const auto spinners = screen.all<engine::Sprite>();
     const auto spinner = std::ranges::find_if(spinners, [](const engine::Sprite* sprite) {
         return sprite->isShown() && sprite->pictureName().ends_with("waiting.png");
@@ -267,7 +263,7 @@ TEST_F(GemTest, ShowsNewsHelpAndSettings)
     screen.tap("help");
     screen.advance(0.3);
     screen.tap("points_tab");
-    screen.screenshot("gem_help");
+    look("gem_help");
     for (int i = 0; i < 4; ++i)
         screen.tap("next");
     EXPECT_EQ(screen.textOf("page"), "4/4");
@@ -276,7 +272,7 @@ TEST_F(GemTest, ShowsNewsHelpAndSettings)
     screen.tap("settings");
     screen.advance(0.3);
     screen.tap("music");
-    screen.screenshot("gem_settings");
+    look("gem_settings");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 0);
 }
 
@@ -316,7 +312,7 @@ TEST_F(GemTest, PlaysAgainstTheDealerAndLeaves)
     }
     screen.tap("quit");
     screen.advance(0.3);
-    screen.screenshot("gem_quit");
+    look("gem_quit");
     screen.tap("leave_saving");
     EXPECT_THAT(sentGame(105), ElementsAre(Bytes(4).i32(0, 1)));
     EXPECT_TRUE(hasLeft());

@@ -1,7 +1,6 @@
 #include "engine/Clipping.h"
 #include "engine/ui/Slider.h"
 #include "tests/slots/SlotJourney.h"
-#include "tests/support/Look.h"
 
 #include <cmath>
 
@@ -81,7 +80,7 @@ protected:
         ASSERT_TRUE(waitUntilEnabled("Button_big"));
         screen.tap("Button_big");
         EXPECT_TRUE(screen.showsPicture("waiting.png")) << "the hall's wait stands until the dice come";
-        screen.screenshot("reel_dice_wait");
+        look("reel_dice_wait");
         sendGame(103, result);
         EXPECT_FALSE(screen.showsPicture("waiting.png"));
     }
@@ -127,19 +126,16 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
             EXPECT_GT(std::abs(stripPhase(column, 0) - stripPhase(left, 0)), 20) << left << " and " << column;
     }
     screen.advance(0.75);
-    screen.screenshot("reel_spinning");
-    support::expectReadable("reel_spinning");
+    look("reel_spinning");
     screen.tap("Button_Start");
     screen.advance(0.3);
-    screen.screenshot("reel_win");
-    support::expectReadable("reel_win");
+    look("reel_win");
     EXPECT_EQ(shown("PrizeLine/00"), 1);
     EXPECT_EQ(shown("game1_box"), 3);
     EXPECT_EQ(shown("common_icon_1"), 12);
     ASSERT_TRUE(screen.waitFor("Text_Win"));
     EXPECT_EQ(figure("Text_Win"), 750);
-    screen.screenshot("reel_banner");
-    support::expectReadable("reel_banner");
+    look("reel_banner");
     EXPECT_EQ(starts(), 1U);
 }
 
@@ -201,8 +197,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     expectNoEffect({{100, spin(1)}}, {{103, Bytes(10)}});
     guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 6));
     screen.advance(2);
-    screen.screenshot("reel_dice");
-    support::expectReadable("reel_dice");
+    look("reel_dice");
     ASSERT_TRUE(waitUntilEnabled("Button_Go"));
     screen.tap("Button_Go");
     EXPECT_EQ(figure("Text_Yafen"), 6);
@@ -211,8 +206,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
     EXPECT_EQ(figure("Text_getCoins"), 0);
     EXPECT_FALSE(screen.isShown("Text_Win"));
-    screen.screenshot("reel_dice_lost");
-    support::expectReadable("reel_dice_lost");
+    look("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -234,6 +228,41 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(ReelTest, DiceThatNeverComeLeaveTheDoubleUpWithTheLastWin)
+{
+    sitAtScriptedMachine();
+    // Before any roll the spin's win stands; after a won roll, that roll's.
+    for (const auto& [wonRoll, standing] : {std::pair{false, 7}, {true, 14}}) {
+        SCOPED_TRACE(standing);
+        winAndOpenDice(7);
+        screen.tap("Button_all");
+        if (wonRoll) {
+            guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 14));
+            ASSERT_TRUE(waitUntilEnabled("Button_Go"));
+            screen.tap("Button_Go");
+        }
+        const size_t collected = collects();
+        ASSERT_TRUE(waitUntilEnabled("Button_big"));
+        screen.tap("Button_big");
+        screen.advance(29);
+        EXPECT_TRUE(screen.showsPicture("waiting.png"));
+        screen.advance(1.1);
+        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.finishTransition();
+        if (!wonRoll)
+            look("reel_dice_gave_up");
+        screen.tap("pop_ensure");
+        ASSERT_TRUE(screen.waitFor("Button_Start"));
+        EXPECT_EQ(collects(), collected + 1) << "the server hears that the win is taken";
+        EXPECT_EQ(figure("Text_getCoins"), standing);
+        EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
+        // A roll that comes too late is no longer the double-up's.
+        sendGame(103, Bytes(10).u8(0, 1).u8(1, 1).i64(2, 0));
+        screen.advance(2);
+        EXPECT_EQ(figure("Text_getCoins"), standing);
+    }
+}
+
 TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
 {
     sitAtScriptedMachine();
@@ -250,8 +279,7 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     sendGame(106, Bytes(13).u8(0, 5));
     sendGame(106, Bytes(13).u8(0, 99).i64(5, 1));
     ASSERT_TRUE(screen.waitFor("game3_times_3"));
-    screen.screenshot("reel_ring");
-    support::expectReadable("reel_ring");
+    look("reel_ring");
     EXPECT_EQ(figure("Text_Coins"), 1'002'700);
     screen.advance(10);
     EXPECT_TRUE(screen.isShown("spr_icon_5"));
@@ -280,7 +308,7 @@ TEST_F(ReelTest, AnUnansweredRingGivesUpAfterHalfAMinute)
         screen.advance(1.1);
         EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
         screen.advance(0.5);
-        screen.screenshot("reel_ring_gave_up");
+        look("reel_ring_gave_up");
         screen.tap("pop_ensure");
         screen.finishTransition();
         EXPECT_TRUE(screen.isShown("Button_Start"));
@@ -356,12 +384,11 @@ TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)
     screen.tap("Button_show");
     screen.advance(0.6);
     screen.tap("Button_help");
-    screen.screenshot("reel_help");
+    look("reel_help");
     screen.advance(12.1);
     screen.tap("Button_setting");
     screen.tap("Button_Quit");
-    screen.screenshot("reel_settings");
-    support::expectReadable("reel_settings");
+    look("reel_settings");
     for (const char* slider : {"Slider_Effect", "Slider_Music"}) {
         const auto* shut = screen.find<engine::ui::Slider>(slider);
         EXPECT_FALSE(shut->isEnabled() || shut->isBright()) << slider << " looks live while the sound is off";

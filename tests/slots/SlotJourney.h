@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Look.h"
 #include "tests/support/TreeSnapshot.h"
 
 using support::Bytes;
@@ -24,6 +25,13 @@ protected:
     }
 
     int64_t figure(const char* name) const { return std::stoll(screen.textOf(name)); }
+
+    /// Pictures the screen as it is now and checks that a player can read all of it.
+    void look(const std::string& shot)
+    {
+        screen.screenshot(shot);
+        support::expectReadable(shot);
+    }
 
     /// Lets the fade pass, and says whether the table has been left.
     bool hasLeft()

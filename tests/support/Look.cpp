@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace support {
 
@@ -149,9 +150,71 @@ Rect inset(const Rect& box, float by)
 bool isAncestor(const Node& above, const Node& node);
 bool holds(const Rect& outer, const Rect& inner);
 
+/// The pixels of the picture of the screen that a box of the world covers: columns [left, right), rows [top, bottom).
+struct Pixels {
+    int left;
+    int right;
+    int top;
+    int bottom;
+
+    int count() const { return std::max(0, right - left) * std::max(0, bottom - top); }
+};
+
+Pixels pixelsOf(const Image& shot, const Rect& box)
+{
+    const Rect visible = director().visibleRect();
+    const double across = shot.width / visible.width;
+    const double down = shot.height / visible.height;
+    return {std::max(0, static_cast<int>((box.x - visible.x) * across)),
+            std::min(shot.width, static_cast<int>((box.maxX() - visible.x) * across)),
+            std::max(0, static_cast<int>(shot.height - (box.maxY() - visible.y) * down)),
+            std::min(shot.height, static_cast<int>(shot.height - (box.y - visible.y) * down))};
+}
+
+/// The screen as drawn, and as drawn without one node or another, to tell whether a picture that is opaque as a node
+/// is opaque where its texture lies over something: a ring or a marker is see-through in its middle.
+class Redraws {
+public:
+    explicit Redraws(const Image& shot) : m_shot(shot) {}
+
+    /// Whether any of the node or what it holds can be seen in the box of the world.
+    bool showsIn(const Node& node, const Rect& box)
+    {
+        auto [at, drawn] = m_without.try_emplace(&node);
+        if (drawn) {
+            // Hidden for one drawing only; the screen is not stepped in between.
+            auto& shown = const_cast<Node&>(node);
+            shown.setVisible(false);
+            at->second = director().screenshot();
+            shown.setVisible(true);
+        }
+        const Image& without = at->second;
+        if (without.width != m_shot.width || without.height != m_shot.height)
+            return true;
+        // Below this much change a pixel is the same; a few changed pixels are a frame's soft edge over a glyph.
+        constexpr int kSameColour = 16;
+        constexpr int kSoftEdgeShare = 100;
+        const Pixels pixels = pixelsOf(m_shot, box);
+        int changed = 0;
+        for (int y = pixels.top; y < pixels.bottom; ++y) {
+            for (int x = pixels.left; x < pixels.right; ++x) {
+                const Color one = m_shot.at(x, y);
+                const Color other = without.at(x, y);
+                changed += std::abs(one.r - other.r) > kSameColour || std::abs(one.g - other.g) > kSameColour ||
+                           std::abs(one.b - other.b) > kSameColour;
+            }
+        }
+        return changed > pixels.count() / kSoftEdgeShare;
+    }
+
+private:
+    const Image& m_shot;
+    std::map<const Node*, Image> m_without;
+};
+
 /// Whether an opaque picture drawn later lies over all of the item, as a panel over the table below it or a bar
 /// over the one of the screen beneath.
-bool isHidden(const Item& item, const std::vector<Frame>& frames)
+bool liesUnder(const Item& item, const std::vector<Frame>& frames)
 {
     constexpr int kOpaque = 250;
     return std::ranges::any_of(frames, [&](const Frame& frame) {
@@ -159,13 +222,14 @@ bool isHidden(const Item& item, const std::vector<Frame>& frames)
                shownOpacity(*frame.node) >= kOpaque && holds(frame.box, item.seen);
     });
 }
-bool isHidden(const Item& item, const Sight& sight)
+/// Whether such a picture lies over the item and none of it shows through.
+bool isHidden(const Item& item, const Sight& sight, Redraws& redraws)
 {
-    return isHidden(item, sight.frames) || isHidden(item, sight.bands);
+    return (liesUnder(item, sight.frames) || liesUnder(item, sight.bands)) && !redraws.showsIn(*item.node, item.seen);
 }
 
 /// What is in sight above the last curtain.
-Sight inSight()
+Sight inSight(Redraws& redraws)
 {
     std::vector<const Node*> shown;
     for (const Node* node : shownBelow(director().runningScene())) {
@@ -198,7 +262,7 @@ Sight inSight()
         if (hasPicture(*node))
             (isBand(*seen) ? sight.bands : sight.frames).push_back({node, order, *seen});
     }
-    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight); });
+    std::erase_if(sight.items, [&](const Item& item) { return isHidden(item, sight, redraws); });
     return sight;
 }
 
@@ -227,14 +291,15 @@ bool liesOnABarOver(const Sight& sight, const Frame& frame, const Item& item)
 
 /// Whether an opaque picture drawn between the two lies over all of their common part, as a panel that a text lies on
 /// hides the button beneath it.
-bool isParted(const Sight& sight, const Item& one, const Item& other, const Rect& both)
+bool isParted(const Sight& sight, const Item& one, const Item& other, const Rect& both, Redraws& redraws)
 {
     constexpr int kOpaque = 250;
     const auto [lower, upper] = std::minmax(one.order, other.order);
-    return std::ranges::any_of(sight.frames, [&](const Frame& frame) {
+    const bool covered = std::ranges::any_of(sight.frames, [&](const Frame& frame) {
         return frame.order > lower && frame.order < upper && shownOpacity(*frame.node) >= kOpaque &&
                holds(frame.box, both);
     });
+    return covered && !redraws.showsIn(*(one.order < other.order ? one : other).node, both);
 }
 
 bool isCaptionOf(const Item& text, const Item& button)
@@ -277,13 +342,7 @@ double luminance(Color color)
 /// The ratio between the light and the dark end of the picture's pixels in a box of the world.
 std::optional<double> contrastIn(const Image& shot, const Rect& box)
 {
-    const Rect visible = director().visibleRect();
-    const double across = shot.width / visible.width;
-    const double down = shot.height / visible.height;
-    const int left = std::max(0, static_cast<int>((box.x - visible.x) * across));
-    const int right = std::min(shot.width, static_cast<int>((box.maxX() - visible.x) * across));
-    const int top = std::max(0, static_cast<int>(shot.height - (box.maxY() - visible.y) * down));
-    const int bottom = std::min(shot.height, static_cast<int>(shot.height - (box.y - visible.y) * down));
+    const auto [left, right, top, bottom] = pixelsOf(shot, box);
     std::vector<double> values;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x)
@@ -305,7 +364,8 @@ std::optional<double> contrastIn(const Image& shot, const Rect& box)
 std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllowance> allowed)
 {
     std::vector<std::string> faults;
-    const Sight sight = inSight();
+    Redraws redraws(shot);
+    const Sight sight = inSight(redraws);
     const std::vector<Item>& items = sight.items;
     for (const Frame& list : sight.lists) {
         const Frame* holder = nullptr;
@@ -329,7 +389,7 @@ std::vector<std::string> lookFaults(const Image& shot, std::span<const LookAllow
                 isAncestor(*other.node, *item.node) || isCaptionOf(item, other) || isCaptionOf(other, item))
                 continue;
             const Rect both = item.seen.intersection(other.seen);
-            if (both.width <= kSlack || both.height <= kSlack || isParted(sight, item, other, both) ||
+            if (both.width <= kSlack || both.height <= kSlack || isParted(sight, item, other, both, redraws) ||
                 isAllowed(allowed, *item.node, other.node))
                 continue;
             faults.push_back("overlap: " + describe(*item.node, item.seen) + " and " +

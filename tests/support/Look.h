@@ -23,7 +23,8 @@ struct LookAllowance {
 /// The shown texts, digit strips and buttons that overlap another of them, that run off the screen or out of the
 /// picture that holds them, and the digit strips that hardly stand out from what is behind them. One line each, with
 /// names and rectangles. A text that lies wholly on a button without a caption is that button's caption.
-/// `shot` is a picture of the screen as it is now.
+/// What lies under an opaque picture is out of sight only where none of it shows through: the screen is drawn once more
+/// without it to tell. `shot` is a picture of the screen as it is now.
 std::vector<std::string> lookFaults(const engine::Image& shot, std::span<const LookAllowance> allowed = {});
 
 /// Fails the running test on each fault of the screen as it is now, naming the moment.

@@ -108,7 +108,9 @@ void Game2Layer::guess(Guess choice, const char* button)
     chip.setPosition(node(button).position());
     chip.setVisible(true);
     sendGuess(choice);
-    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("");
+    // Dice that never come leave the player with the win as the server last stated it: the spin's, or the last roll's.
+    const int64_t standing = m_result.amount > 0 ? m_result.amount : m_offeredStake;
+    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this, standing] { finish(standing); });
 }
 
 void Game2Layer::finish(int64_t kept)
