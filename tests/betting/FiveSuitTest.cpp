@@ -76,6 +76,9 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
     for (const auto& [area, card, score, shown] : games) {
         startBetting();
         screen.tap("Button_add_" + std::to_string(area));
+        // The server echoes the own bet and a neighbour's, as it does at a live table.
+        sendGame(110, Bytes(48).u16(0, servers.player().chair).i64(8 + 8 * area, 100));
+        sendGame(111, Bytes(48).u16(0, servers.player().chair + 1).array(8, 8, {500, 0, 2'000, 0, 1'000}));
         sendGame(101, end(card, score));
         EXPECT_EQ(screen.textOf("AtlasLabel_color_count_" + std::to_string(card >> 4)), "01");
         screen.advance(1.4);
@@ -85,6 +88,9 @@ TEST_F(FiveSuits, TheResultShowsTheGrossWinOrTheLoss)
             lookAt("suits_king");
             screen.advance(1.2);
             lookAt("suits_win");
+            // What won stays on the plates until the next free phase.
+            EXPECT_EQ(screen.textOf("AtlasLabel_play_4"), "100");
+            EXPECT_EQ(screen.textOf("AtlasLabel_all_4"), "1100");
             // The caption and the amount stand in the middle of their banner, not bunched at its left.
             const engine::Node& banner = *screen.find("win_panel");
             float left = banner.worldBox().maxX();

@@ -210,6 +210,15 @@ TEST_F(HundredBull, ARunningGameIsRestored)
     EXPECT_EQ(screen.textOf(int(kTagFirstAreaTotal)), "1.23万");
     EXPECT_EQ(screen.textOf(int(kTagFirstOwnBet)), "300");
     EXPECT_EQ(pictures("im_gold"), 3 + 4 + 3);
+    // The amounts lie above the coins heaped on their areas.
+    const auto drawn = screen.all<engine::Node>();
+    const auto drawnAt = [&drawn](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    for (const engine::Sprite* coin : screen.all<engine::Sprite>()) {
+        if (coin->pictureName() != picturePath("im_gold"))
+            continue;
+        EXPECT_LT(drawnAt(coin), drawnAt(screen.find(int(kTagFirstAreaTotal))));
+        EXPECT_LT(drawnAt(coin), drawnAt(screen.find(int(kTagFirstOwnBet))));
+    }
     screen.tap(int(kTagReturn));
     EXPECT_THAT(*popUpText(), HasSubstr("强行退出"));
     screen.tap("pop_cancel");

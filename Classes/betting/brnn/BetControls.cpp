@@ -102,7 +102,13 @@ BetAreas::BetAreas(const std::function<void(size_t)>& onTap)
         auto& button = addAt<ui::Button>({.position = {x, kHeight - 168}, .tag = kTagFirstArea + area}, face, face);
         button.setAnchor(kAnchorTop);
         button.onClick([onTap, area] { onTap(area); });
+    }
+}
 
+AreaAmounts::AreaAmounts()
+{
+    for (int area = 0; area < int(kAreas); ++area) {
+        const float x = kMiddle - 370 + kAreaPitch * area;
         Texts& texts = m_texts[area];
         texts.total =
             &addText(*this, {.position = {x, kHeight - 194}, .tag = kTagFirstAreaTotal + area}, "", kAmountStyle);
@@ -114,7 +120,7 @@ BetAreas::BetAreas(const std::function<void(size_t)>& onTap)
     updateAreaSelfScore({});
 }
 
-void BetAreas::updateAreaScore(const Stakes& totals)
+void AreaAmounts::updateAreaScore(const Stakes& totals)
 {
     for (size_t area = 0; area < kAreas; ++area) {
         m_texts[area].total->setVisible(totals[area] > 0);
@@ -122,7 +128,7 @@ void BetAreas::updateAreaScore(const Stakes& totals)
     }
 }
 
-void BetAreas::updateAreaSelfScore(const Stakes& own)
+void AreaAmounts::updateAreaSelfScore(const Stakes& own)
 {
     for (size_t area = 0; area < kAreas; ++area) {
         m_texts[area].badge->setVisible(own[area] > 0);

@@ -30,10 +30,17 @@ private:
     engine::Animation m_light;
 };
 
-/// The four areas, with what everybody and what the player has bet on each.
+/// The four areas that take the bets.
 class BetAreas : public engine::Node {
 public:
     explicit BetAreas(const std::function<void(size_t area)>& onTap);
+};
+
+/// What everybody and what the player has bet on each area. It lies above the coins on the areas, so the amounts
+/// stay readable under a heap.
+class AreaAmounts : public engine::Node {
+public:
+    AreaAmounts();
 
     void updateAreaScore(const Stakes& totals);
     void updateAreaSelfScore(const Stakes& own);

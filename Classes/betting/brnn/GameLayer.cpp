@@ -67,6 +67,7 @@ void GameLayer::init()
     m_areas = &add<BetAreas>([this](size_t area) { areatouchEvent(area); });
     m_chips = &add<ChipBar>();
     m_gold = &add<GoldLayer>();
+    m_amounts = &add<AreaAmounts>();
     m_hands = &add<HandsLayer>(m_state);
     setOwnScore(ownUser()->gold);
 }
@@ -400,8 +401,8 @@ void GameLayer::setOwnScore(int64_t score)
 
 void GameLayer::showBets()
 {
-    m_areas->updateAreaScore(m_state.round.totals);
-    m_areas->updateAreaSelfScore(m_state.round.own);
+    m_amounts->updateAreaScore(m_state.round.totals);
+    m_amounts->updateAreaSelfScore(m_state.round.own);
     m_frame->updateselfscore(m_state.ownScore);
 }
 

@@ -6,6 +6,7 @@
 
 namespace brnn_game {
 
+class AreaAmounts;
 class BetAreas;
 class ChipBar;
 class GoldLayer;
@@ -72,6 +73,7 @@ private:
     table::TableSession* m_session = nullptr;
     TableFrame* m_frame = nullptr;
     BetAreas* m_areas = nullptr;
+    AreaAmounts* m_amounts = nullptr;
     ChipBar* m_chips = nullptr;
     GoldLayer* m_gold = nullptr;
     HandsLayer* m_hands = nullptr;
