@@ -62,7 +62,7 @@ void drawTab(Canvas& canvas, const Box& box, const Args& args)
     const Color base = args.color("color", "gold");
     const Box body = box.inset(2);
     const double radius = std::min(body.side() * 0.22, 14.0);
-    const Box label = body.inset(body.side() * 0.18, body.h * 0.22);
+    const Box label = body.inset(body.side() * 0.18, body.h * 0.12);
     if (args.flag("on")) {
         drawGlossy(canvas, body, radius, base);
         return drawLabel(canvas, args.text("text"), label, base, args.number("size", 0));
