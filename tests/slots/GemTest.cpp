@@ -126,6 +126,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     EXPECT_EQ(bricks(), 0);
     sendGame(103, Bytes(44).array(0, 8, {500, 200, 100, 300, 800}).i32(40, 3));
     screen.advance(0.5);
+    // The start button stands on the middle of the pyramid, over a gem of its second row, until it is pressed.
     look("gem_treasure");
     screen.tap("begin");
     EXPECT_EQ(sentGame(104).size(), 1U);
