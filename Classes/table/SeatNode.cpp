@@ -163,6 +163,7 @@ void SeatNode::browChat(int faceNumber)
 {
     m_bubble.setSize(m_style.bubble.faceSize);
     m_chatFace.setPicture(faceFrameName(faceNumber));
+    m_chatFace.setScale(m_style.bubble.faceScale);
     m_chatFace.setPosition(m_style.bubble.faceAt.value_or(middleOf(m_bubble)));
 }
 

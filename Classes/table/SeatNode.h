@@ -24,6 +24,8 @@ struct BubbleStyle {
     engine::Size faceSize{168, 45};
     /// Where an emoticon sits in its bubble; by default a little above the middle, as a text does.
     std::optional<engine::Vec2> faceAt;
+    /// A bubble too low for a whole emoticon shows it smaller.
+    float faceScale = 1;
     /// A text that is estimated wider is cut and ends in "..."; 0 is no limit.
     int widestText = 0;
     /// A text that needs more lines is cut and ends in "...".

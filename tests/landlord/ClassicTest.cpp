@@ -1,4 +1,5 @@
 #include "DataMgrSrc/GameDataMgr.h"
+#include "table/landlord/TableCards.h"
 #include "tests/landlord/LandlordJourney.h"
 #include "tests/support/Sight.h"
 
@@ -116,6 +117,7 @@ TEST_F(ClassicLandlord, TheLandlordLeadsByTapsAndDrags)
 {
     startPlaying(kOwn);
     EXPECT_EQ(hand().getHandCardCount(), 20u);
+    expectHandOnFelt();
     EXPECT_LE(hand().sprites().back()->worldBox().maxX(), 1136.5f);
     EXPECT_EQ(screen.textOf("Jiaofen"), "2");
     screen.advance(5);
@@ -219,6 +221,14 @@ TEST_F(ClassicLandlord, RestoresTheBiddingAndTheTricks)
     restore(101, playingScene());
     EXPECT_EQ(clock(0), "22");
     shot("classic-restored");
+    // The restored bottom cards lie higher in the top menu than dealt ones, and stay whole on the screen.
+    const auto shown = support::shownBelow(screen.scene());
+    const auto bottom =
+        std::ranges::find_if(shown, [](engine::Node* node) { return dynamic_cast<BottomCards*>(node); });
+    ASSERT_NE(bottom, shown.end());
+    ASSERT_EQ((*bottom)->children().size(), 3u);
+    for (const auto& card : (*bottom)->children())
+        EXPECT_EQ(support::spillOf(*card, card->worldBox()), std::nullopt);
     EXPECT_FALSE(screen.isShown("callscore_control"));
     EXPECT_EQ(screen.textOf("hand1") + " " + screen.textOf("hand2"), "9 12");
     EXPECT_EQ(trick(2), "TT");

@@ -46,6 +46,20 @@ CardsNode& LandlordJourney::hand(int dir)
     return *found;
 }
 
+void LandlordJourney::expectHandOnFelt()
+{
+    // Both tables' rims begin this far from the screen's right edge.
+    constexpr float kRim = 36;
+    float left = engine::winSize().width;
+    float right = 0;
+    for (const auto* card : hand().sprites()) {
+        left = std::min(left, card->worldBox().x);
+        right = std::max(right, card->worldBox().maxX());
+    }
+    EXPECT_GE(left, kRim);
+    EXPECT_LE(right, engine::winSize().width - kRim);
+}
+
 std::string LandlordJourney::trick(int dir)
 {
     Cards lying;

@@ -48,6 +48,8 @@ protected:
     std::string clock(int dir) { return textIfShown("clock" + std::to_string(dir)); }
     std::string textIfShown(const std::string& name) { return screen.isShown(name) ? screen.textOf(name) : ""; }
     bool isOffered(const char* button);
+    /// Checks that the own hand lies on the felt, its last card's border clear of the table's rim.
+    void expectHandOnFelt();
 
     /// A point on the part of an own card that the next card leaves free.
     engine::Vec2 pointOn(Card card);

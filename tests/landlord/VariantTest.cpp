@@ -162,6 +162,7 @@ TEST_F(VariantLandlord, CallsRobsShowsAndDoubles)
     screen.advance(0.5);
     shot("variant-doubling");
     EXPECT_EQ(hand().getHandCardCount(), 20u);
+    expectHandOnFelt();
     EXPECT_TRUE(screen.showsPicture("backcard_4.png"));
     EXPECT_EQ(screen.textOf("backtime_atlas"), "2");
     EXPECT_EQ(multiple(), "144");

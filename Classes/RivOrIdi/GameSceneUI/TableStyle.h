@@ -31,7 +31,7 @@ constexpr landlord::TableStyle kTableStyle{
     .seats = {.seat = {.headSize = 70,
                        .nameSize = {80, 20},
                        .cutsGold = true,
-                       .bubble = {.offset = {93, 50}, .textSize = {170, 45}}},
+                       .bubble = {.offset = {93, 50}, .textSize = {170, 45}, .faceScale = 0.65f}},
               .places = kSeatPlaces,
               .placesWithLandlord = kSeatPlaces,
               .clock = {.digitSize = {18, 24}},

@@ -23,6 +23,8 @@ constexpr size_t kCardsInColumn = 10;
 /// A short hand ends at this place of the first column.
 constexpr size_t kShortHand = 8;
 constexpr float kColumnTop = 176;
+/// How far the felt ends before the right edge of the screen: the rim of both tables is this wide.
+constexpr float kFanClearOfRim = 36;
 constexpr Vec2 kColumnStep{30, -22};
 /// Beside the lower end of open columns, on the seat's side, between the seat's head and the own hand.
 constexpr float kCounterBesideColumns = 8;
@@ -208,11 +210,13 @@ Vec2 CardsNode::placeOf(size_t index) const
     return {column * kColumnStep.x, kColumnTop + place % kCardsInColumn * kColumnStep.y};
 }
 
-/// A fan that would reach past the right edge of the screen closes up.
+/// A fan that would reach past the felt on the right closes up, so that its last card keeps its border clear of the
+/// table's rim.
 float CardsNode::fanSpacing() const
 {
     const float stepsToLastCard = getHandCardCount() / 2.0f - 1;
-    const float room = engine::winSize().width - position().x - style().sheet.cell.width * m_look.scale / 2;
+    const float room =
+        engine::winSize().width - kFanClearOfRim - position().x - style().sheet.cell.width * m_look.scale / 2;
     return stepsToLastCard * m_look.spacing > room ? room / stepsToLastCard : m_look.spacing;
 }
 

@@ -66,6 +66,26 @@ void drawIndex(Canvas& canvas, const Box& card, const std::string& rank, const S
     drawIcon(canvas, suit.icon, letter.moved(0, letter.h * 1.04).scaled(0.76), suit.ink);
 }
 
+/// The rank with its suit to its right, all in a strip along the top edge: what a card shows when the next card of
+/// a tight column covers all of it below that strip.
+Box besideIndexLetter(const Box& card)
+{
+    return {card.x + card.w * 0.05, card.y + card.w * 0.05, card.w * 0.3, card.h * 0.26};
+}
+
+Box besideIndexMark(const Box& letter)
+{
+    const double size = letter.h * 0.66;
+    return {letter.right() + letter.w * 0.04, letter.y + (letter.h - size) / 2, size, size};
+}
+
+void drawIndexBeside(Canvas& canvas, const Box& card, const std::string& rank, const Suit& suit)
+{
+    const Box letter = besideIndexLetter(card);
+    canvas.fill(lettering(rank, letter, {.narrowest = 0.45, .gauge = rank == "Q" ? "" : "0"}).shape, suit.ink);
+    drawIcon(canvas, suit.icon, besideIndexMark(letter), suit.ink);
+}
+
 void drawPips(Canvas& canvas, const Box& card, const Pips& pips, const Suit& suit)
 {
     const Box field = card.part(0.36, 0.22, 0.28, 0.56);
@@ -104,7 +124,7 @@ void drawCourt(Canvas& canvas, const Box& card, const std::string& figure, const
     canvas.stroke(outline, color("gold-25"), std::max(1.0, card.w * 0.01));
 }
 
-void drawFace(Canvas& canvas, const Box& card, const std::string& face)
+void drawFace(Canvas& canvas, const Box& card, const std::string& face, bool indexBeside)
 {
     std::string rank = face.substr(0, face.size() - 1);
     rank = rank == "T" ? "10" : rank;
@@ -113,7 +133,10 @@ void drawFace(Canvas& canvas, const Box& card, const std::string& face)
         throw BadValue("unknown card '" + face + "'");
     const Suit& suit = kSuits.at(face.substr(face.size() - 1));
     if (card.w < kSmallCard) {
-        drawIndex(canvas, card, rank, suit, card.w * 0.36);
+        if (indexBeside)
+            drawIndexBeside(canvas, card, rank, suit);
+        else
+            drawIndex(canvas, card, rank, suit, card.w * 0.36);
         return drawIcon(canvas, suit.icon, card.part(0.42, 0.5, 0.52, 0.46), suit.ink);
     }
     bothWaysUp(canvas, card, [&] { drawIndex(canvas, card, rank, suit, card.w * 0.215); });
@@ -125,9 +148,16 @@ void drawFace(Canvas& canvas, const Box& card, const std::string& face)
         drawPips(canvas, card, kPips.at(rank), suit);
 }
 
-void drawJoker(Canvas& canvas, const Box& card, bool big)
+void drawJoker(Canvas& canvas, const Box& card, bool big, bool indexBeside)
 {
     const Color ink = big ? kRedInk : kBlackInk;
+    if (indexBeside && card.w < kSmallCard) {
+        const Box letter = besideIndexLetter(card);
+        canvas.fill(lettering("J", letter).shape, ink);
+        drawEmoji(canvas, "🤡", besideIndexMark(letter).scaled(1.3));
+        drawEmoji(canvas, "🤡", card.part(0.3, 0.45, 0.6, 0.45));
+        return;
+    }
     Box letter = card.part(0.05, 0.05, card.w < kSmallCard ? 0.26 : 0.19, card.w < kSmallCard ? 0.15 : 0.115);
     for (const std::string& character : characters("JOKER")) {
         canvas.fill(lettering(character, letter).shape, ink);
@@ -171,12 +201,13 @@ void drawBack(Canvas& canvas, const Box& card, Color base)
 void drawAnyCard(Canvas& canvas, const Box& box, const std::string& face, const Args& args)
 {
     const Box card = box.inset(1.5);
+    const bool indexBeside = args.option("index", "corner beside") == "beside";
     if (face == "empty" || card.side() <= 0)
         return;
     canvas.stroke(rectangle(card, cornerOf(card)), color("black/16"), 3);
     drawPaper(canvas, card);
     if (face == "big" || face == "small") {
-        drawJoker(canvas, card, face == "big");
+        drawJoker(canvas, card, face == "big", indexBeside);
     } else if (face == "back") {
         drawBack(canvas, card, args.color("back", "blue"));
     } else if (face == "broken") {
@@ -184,7 +215,7 @@ void drawAnyCard(Canvas& canvas, const Box& box, const std::string& face, const 
         canvas.stroke(svgPath(card, "M62 1L44 24L60 40L38 58L54 76L40 99M60 40L84 48M38 58L16 52"), color("dark"),
                       card.w * 0.035);
     } else {
-        drawFace(canvas, card, face);
+        drawFace(canvas, card, face, indexBeside);
     }
 }
 
@@ -208,8 +239,8 @@ void drawCardSheet(Canvas& canvas, const Box& box, const Args& args)
         drawAnyCard(canvas, box, extra[rank], args);
 }
 
-const StyleEntry kCard{"card", "face back", drawCard};
-const StyleEntry kCards{"cards", "suits ranks extra back across", drawCardSheet};
+const StyleEntry kCard{"card", "face back index", drawCard};
+const StyleEntry kCards{"cards", "suits ranks extra back across index", drawCardSheet};
 
 } // namespace
 } // namespace art
