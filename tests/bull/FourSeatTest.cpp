@@ -159,6 +159,11 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     for (int seat = 0; seat < 4; ++seat)
         expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
     expectWithin("callscore2", "callscore2_bg");
+    // The plate's chip takes its first 30 px; the widest bet leaves some air to it and to the plate's end.
+    const engine::Rect bet = screen.find("callscore2")->worldBox();
+    const engine::Rect plate = screen.find("callscore2_bg")->worldBox();
+    EXPECT_GE(bet.x, plate.x + 34);
+    EXPECT_LE(bet.maxX(), plate.maxX() - 6);
     lookAt("four-6-widest-bets");
     ASSERT_TRUE(screen.tap("seat1/head"));
     expectWithin("money_text", "bg_kuang");
