@@ -173,6 +173,8 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     deal(kBullFive);
     screen.advance(1);
     sendGame(104, Bytes(64).array(32, 8, {kLeast, kLeast, kMost, kMost}));
+    // As the server does after every game: the seats come back with the players' new state.
+    servers.table().endRound();
     screen.advance(0.3);
     lookAt("four-7-widest-results");
     // No seat's result reaches into another seat's result or into anyone's cards.
