@@ -125,9 +125,14 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
     sitAtScriptedTable(6, {});
     startHand(game(41));
     screen.advance(2);
+    // The own chair opens the betting; then each chair stakes in turn, and only the own turn offers buttons.
+    screen.tap("addGoldBtn");
+    screen.tap("addBtn0");
+    int staking = 1;
     for (int next : {2, 3, 0, 1}) {
-        staked(1, 10, next);
+        staked(std::exchange(staking, next), 20, next);
         screen.advance(1.5);
+        EXPECT_EQ(screen.isShown("addGoldBtn"), next == 1) << next;
         const int seat = (next + 4) % 5;
         const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
         ASSERT_TRUE(screen.isShown(clock)) << clock;
