@@ -108,6 +108,11 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     screen.advance(1);
     lookAt("zjh-end");
     EXPECT_FALSE(screen.isShown("vs_animate"));
+    // The own cards, back from the comparison, leave the own "looked" mark in sight.
+    ASSERT_TRUE(screen.isShown("infoBtn0/eye"));
+    const engine::Rect looked = screen.find("infoBtn0/eye")->worldBox();
+    for (const auto& card : screen.find("cardLayout0")->children())
+        EXPECT_FALSE(card->isVisible() && card->worldBox().intersects(looked)) << "a card at y " << card->worldBox().y;
     // After the game the own seat counts; its clock is by the own seat, not out on the felt.
     ASSERT_TRUE(screen.isShown("infoBtn0/countBg"));
     const engine::Rect clock = screen.find("infoBtn0/countBg")->worldBox();
