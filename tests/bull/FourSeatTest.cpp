@@ -159,6 +159,11 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     for (int seat = 0; seat < 4; ++seat)
         expectWithin(engine::format("seat%d/coin_text", seat), engine::format("seat%d/head_bg", seat));
     expectWithin("callscore2", "callscore2_bg");
+    // The plate's chip takes its first 30 px; the widest bet leaves some air to it and to the plate's end.
+    const engine::Rect bet = screen.find("callscore2")->worldBox();
+    const engine::Rect plate = screen.find("callscore2_bg")->worldBox();
+    EXPECT_GE(bet.x, plate.x + 34);
+    EXPECT_LE(bet.maxX(), plate.maxX() - 6);
     lookAt("four-6-widest-bets");
     ASSERT_TRUE(screen.tap("seat1/head"));
     expectWithin("money_text", "bg_kuang");
@@ -168,6 +173,8 @@ TEST_F(FourSeat, TheWidestAmountsKeepToTheirBoxes)
     deal(kBullFive);
     screen.advance(1);
     sendGame(104, Bytes(64).array(32, 8, {kLeast, kLeast, kMost, kMost}));
+    // As the server does after every game: the seats come back with the players' new state.
+    servers.table().endRound();
     screen.advance(0.3);
     lookAt("four-7-widest-results");
     // No seat's result reaches into another seat's result or into anyone's cards.

@@ -65,6 +65,8 @@ TEST_F(Panels, ChatSendsPhrasesLinesAndFacesAndKeepsARecord)
     const auto lines = sent(Line::Room, 100, 10);
     ASSERT_THAT(lines, SizeIs(2));
     EXPECT_EQ(lines[1], Bytes(26).u16(0, 8).u32(2, 0xFFFFFF).text(10, 8, "ab你好"));
+    // Once the own bubble has popped open.
+    screen.advance(0.2);
 
     screen.tap("chat_btn");
     screen.tap("brow_check");

@@ -108,6 +108,11 @@ TEST_F(GoldenFlower, RaiseLookFollowCompareAndResult)
     screen.advance(1);
     lookAt("zjh-end");
     EXPECT_FALSE(screen.isShown("vs_animate"));
+    // The own cards, back from the comparison, leave the own "looked" mark in sight.
+    ASSERT_TRUE(screen.isShown("infoBtn0/eye"));
+    const engine::Rect looked = screen.find("infoBtn0/eye")->worldBox();
+    for (const auto& card : screen.find("cardLayout0")->children())
+        EXPECT_FALSE(card->isVisible() && card->worldBox().intersects(looked)) << "a card at y " << card->worldBox().y;
     // After the game the own seat counts; its clock is by the own seat, not out on the felt.
     ASSERT_TRUE(screen.isShown("infoBtn0/countBg"));
     const engine::Rect clock = screen.find("infoBtn0/countBg")->worldBox();
@@ -125,9 +130,14 @@ TEST_F(GoldenFlower, EachSeatsClockStandsBySeatAndCoversNothing)
     sitAtScriptedTable(6, {});
     startHand(game(41));
     screen.advance(2);
+    // The own chair opens the betting; then each chair stakes in turn, and only the own turn offers buttons.
+    screen.tap("addGoldBtn");
+    screen.tap("addBtn0");
+    int staking = 1;
     for (int next : {2, 3, 0, 1}) {
-        staked(1, 10, next);
+        staked(std::exchange(staking, next), 20, next);
         screen.advance(1.5);
+        EXPECT_EQ(screen.isShown("addGoldBtn"), next == 1) << next;
         const int seat = (next + 4) % 5;
         const std::string clock = "infoBtn" + std::to_string(seat) + "/countBg";
         ASSERT_TRUE(screen.isShown(clock)) << clock;

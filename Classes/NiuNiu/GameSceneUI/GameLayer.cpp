@@ -37,9 +37,9 @@ constexpr std::array<SeatPlaces, 4> kPlaces{{{{0.06, 0.15}, {0.12, 0.2}, {0.5, k
                                              {{0.94, 0.6}, {0.88, 0.65}, {0.8, 0.6}, {0.67, 0.5}},
                                              {{0.06, 0.6}, {0.12, 0.65}, {0.2, 0.6}, {0.33, 0.5}},
                                              {{0.2, 0.85}, {0.26, 0.9}, {0.35, 1 - kHandInset}, {0.5, 0.7}}}};
-/// By direction, the stretch of the screen's width that a round's result may take: the own one keeps left of the own
-/// cards, the side ones to their half of the table.
-constexpr std::array<std::pair<float, float>, 4> kResultRooms{{{0, 0.26}, {0.52, 1}, {0, 0.48}, {0, 1}}};
+/// By direction, the stretch of the screen's width that a round's result may take: the own one keeps between the own
+/// seat and the own cards, the side ones to their half of the table and clear of the screen's edge.
+constexpr std::array<std::pair<float, float>, 4> kResultRooms{{{0.12, 0.26}, {0.52, 0.985}, {0.015, 0.48}, {0, 1}}};
 constexpr Vec2 kClockPlace{0.15, 0.35};
 /// At full size the others' cards would cover their avatars.
 constexpr float kOtherHandScale = 0.65F;

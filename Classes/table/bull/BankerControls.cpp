@@ -1,5 +1,7 @@
 #include "table/bull/BankerControls.h"
 
+#include <algorithm>
+
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/AudioMgr.h"
 #include "core/LabelFit.h"
@@ -71,7 +73,15 @@ void BetMark::show(bool shown, std::string text)
     m_background.setVisible(shown);
     m_text.setVisible(shown);
     m_text.setText(std::move(text));
-    fitLabelInto(m_text, m_background.worldBox());
+    // The plate's chip takes its left end and the text stands right of it: the text keeps to the part of the plate
+    // that is as wide on its left as on its right, with some air to the chip and to the plate's end.
+    constexpr float kAir = 4;
+    m_text.setScale(1);
+    const Rect plate = m_background.worldBox();
+    const Rect drawn = m_text.worldBox();
+    const float middle = drawn.x + m_text.anchor().x * drawn.width;
+    const float left = std::max(plate.x, 2 * middle - plate.maxX()) + kAir;
+    fitLabelInto(m_text, Rect(left, plate.y, plate.maxX() - kAir - left, plate.height));
 }
 
 bool suggestBase(CardsNode& hand)
