@@ -2,11 +2,11 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "engine/ui/Button.h"
-#include "tests/betting/LookingJourney.h"
+#include "tests/support/Journey.h"
 #include "tests/support/TreeSnapshot.h"
 
 /// What the journeys of the betting tables share.
-class CardBettingJourney : public LookingJourney {
+class CardBettingJourney : public support::Journey {
 protected:
     using Bytes = standin::Bytes;
     using Line = standin::Line;

@@ -3,7 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
 #include "core/Md5.h"
-#include "tests/betting/LookingJourney.h"
+#include "tests/support/Journey.h"
 
 namespace panel_test {
 
@@ -17,7 +17,7 @@ using testing::SizeIs;
 inline const std::string kBankPassword(32, 'k');
 
 /// Opens the betting tables' panels over the plaza or a lobby, where no round disturbs the player's gold.
-class PanelJourney : public LookingJourney {
+class PanelJourney : public support::Journey {
 protected:
     PanelJourney()
     {

@@ -42,13 +42,6 @@ protected:
     /// The cells of the glyph strip that a shown node spells.
     std::vector<int> glyphs(const support::Target& where) const;
 
-    /// Takes the screenshot and fails on whatever a player could not read in it.
-    void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
-    {
-        screen.screenshot(name);
-        support::expectReadable(name, allowed);
-    }
-
     void expectNoEffect(const std::vector<std::pair<uint16_t, Bytes>>& gameMessages);
     /// Fails for an amount that reaches past the sides of its box, or off the screen.
     void expectWithin(const support::Target& amount, const support::Target& box) const;

@@ -29,13 +29,6 @@ protected:
         sendGame(100, start);
     }
 
-    /// Takes the screenshot and fails on whatever a player could not read in it.
-    void lookAt(const std::string& name, std::span<const support::LookAllowance> allowed = {})
-    {
-        screen.screenshot(name);
-        support::expectReadable(name, allowed);
-    }
-
     bool isOffered(const char* button) const
     {
         const auto* found = screen.find<engine::ui::Button>(button);

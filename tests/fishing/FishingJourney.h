@@ -38,14 +38,8 @@ protected:
         {"prizeAmount", "*"},
     };
 
-    void expectReadable(const std::string& moment) const { support::expectReadable(moment, kTableLook); }
-
     /// Pictures the table as it is now and checks that a player can read all of it.
-    void look(const std::string& shot)
-    {
-        screen.screenshot(shot);
-        expectReadable(shot);
-    }
+    void look(const std::string& shot) { lookAt(shot, kTableLook); }
 
     const lkpy_game::TableObjects& table() const { return screen.top<lkpy_game::LkpyLevelMap>()->objects(); }
     int64_t fishScore(int chair = kChair) const { return table().cannons.GetFishScore(chair); }

@@ -19,8 +19,7 @@ void HallJourney::open(const support::Target& button)
 void HallJourney::shoot(const std::string& name)
 {
     screen.advance(kRestSeconds);
-    screen.screenshot(name);
-    support::expectReadable(name);
+    lookAt(name);
 }
 
 void HallJourney::confirm(const std::string& text)

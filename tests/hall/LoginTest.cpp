@@ -38,8 +38,7 @@ TEST_F(LoginTest, AnAccountLogsOnAndNextTimeByItself)
     shoot("login");
     screen.tap("Button_login");
     screen.advance(0.3);
-    screen.screenshot("loading");
-    support::expectReadable("loading");
+    lookAt("loading");
     ASSERT_TRUE(reachPlaza());
 
     Bytes request = Bytes(227).u16(0, 0xFFFF).u32(2, 0x06070001).u8(6, 64);

@@ -101,8 +101,7 @@ TEST_F(PlazaTest, EveryGameHasATileAndTheListKeepsItsPlace)
     expectWholeTiles(1);
     for (int page = 2; page <= 5; ++page) {
         open("games_next");
-        screen.screenshot("plaza_page" + std::to_string(page));
-        support::expectReadable("plaza_page" + std::to_string(page));
+        lookAt("plaza_page" + std::to_string(page));
         expectWholeTiles(page);
     }
     EXPECT_EQ(games().offset(), games().maxOffset());
@@ -175,8 +174,7 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
         engine::events().post(qvNd_Download_Update, {kLandlord, 42.7});
         engine::events().post(qvNd_Download_Update, {999, 100});
         EXPECT_EQ(screen.textOf(tile), "42％");
-        screen.screenshot("plaza_download");
-        support::expectReadable("plaza_download");
+        lookAt("plaza_download");
         ASSERT_TRUE(screen.waitForText("资源加载失败"));
         confirm("资源加载失败");
         EXPECT_EQ(tile.progress(), nullptr);

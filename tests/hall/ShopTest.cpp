@@ -240,8 +240,7 @@ TEST_F(ShopTest, RealGoods)
     for (const auto& [button, index] : {std::pair("province", 1), {"city", 0}, {"district", 1}}) {
         submit("请输入收货地址");
         open(button);
-        screen.screenshot("area_picker");
-        support::expectReadable("area_picker");
+        lookAt("area_picker");
         screen.tap(screen.find<engine::ui::ListView>("areas")->item(index)->find("area"));
     }
     submit("请输入收货人详细地址");

@@ -129,8 +129,7 @@ TEST_F(AntiCheatRoom, TheClassicTableIsAnonymousAndRegroupsAfterARound)
     screen.tap("btnContinue");
     ASSERT_TRUE(screen.waitFor("Start_btn"));
     screen.finishTransition();
-    screen.screenshot("wheel-between-tables");
-    support::expectReadable("wheel-between-tables");
+    lookAt("wheel-between-tables");
     ASSERT_TRUE(screen.waitFor("ready_btn"));
     screen.finishTransition();
     screen.tap("back_btn");

@@ -81,8 +81,7 @@ TEST_F(ClassicLandlord, DealsAndThenOffersOnlyHigherBids)
     EXPECT_EQ(screen.textOf("dizhu_atlas"), "50");
     sendGame(100, dealt(kNext));
     screen.advance(2.6);
-    screen.screenshot("classic-deal");
-    support::expectReadable("classic-deal");
+    lookAt("classic-deal");
     tapCards({kHand[0]});
     EXPECT_EQ(raised(), "");
     EXPECT_EQ(clock(1), "");
@@ -145,8 +144,7 @@ TEST_F(ClassicLandlord, TheLandlordLeadsByTapsAndDrags)
     sendGame(104, passed(kPrevious, kOwn));
     EXPECT_EQ(sentGame(2).back(), ownPlay(cards("KKKK")));
     screen.advance(0.25);
-    screen.screenshot("classic-trustee-bomb");
-    support::expectReadable("classic-trustee-bomb");
+    lookAt("classic-trustee-bomb");
     EXPECT_TRUE(screen.showsPicture("game_bomb_0"));
     EXPECT_EQ(tip(2), "game_nooutcard.png");
     EXPECT_EQ(screen.textOf("hand1"), "12");
@@ -176,8 +174,7 @@ TEST_F(ClassicLandlord, HintsPassesAndTimesOut)
 
     sendGame(103, played(kPrevious, kNext, cards("555666777888 TQ2A", 1)));
     screen.advance(1.2);
-    screen.screenshot("classic-airplane");
-    support::expectReadable("classic-airplane");
+    lookAt("classic-airplane");
     EXPECT_TRUE(screen.showsPicture("plane_") && screen.showsPicture("game_alarm_0"));
 
     sendGame(104, passed(kPrevious, kOwn, true));

@@ -142,8 +142,7 @@ void LandlordJourney::expectLobby()
 void LandlordJourney::shot(const std::string& name, std::span<const support::LookAllowance> allowed)
 {
     screen.advance(0.7);
-    screen.screenshot(name);
-    support::expectReadable(name, allowed);
+    lookAt(name, allowed);
 }
 
 } // namespace landlord::test

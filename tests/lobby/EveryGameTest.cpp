@@ -95,8 +95,7 @@ protected:
     {
         EXPECT_THAT(sent(Line::Room, 3, 9), ElementsAre(pageRequest(0)));
         EXPECT_TRUE(screen.waitForText("清风"));
-        screen.screenshot("tables_" + std::to_string(game.kind));
-        support::expectReadable("tables_" + std::to_string(game.kind), game.tableLook);
+        lookAt("tables_" + std::to_string(game.kind), game.tableLook);
         const engine::Node* title = screen.find("Image_3");
         const engine::Node* lock = screen.find("locktable_btn");
         ASSERT_TRUE(title && lock);
@@ -144,8 +143,7 @@ TEST_P(EveryGame, LeadsFromItsTileToASeatRequestAndBackToThePlaza)
         servers.roomInfo(game.kind).online = 1;
 
     openLobby(game.kind);
-    screen.screenshot("rooms_" + std::to_string(game.kind));
-    support::expectReadable("rooms_" + std::to_string(game.kind));
+    lookAt("rooms_" + std::to_string(game.kind));
     EXPECT_THAT(screen.textOf("room_0"), HasSubstr(game.pollsAtOnce ? "31" : "158"));
     screen.advance(21);
     const Bytes levelQuery = Bytes(136).u32(0, 1001).text(4, 33, hall().password).text(70, 33, hall().machineId);

@@ -24,10 +24,8 @@ TEST_P(ListedRobots, AreShownAtTheirTables)
         for (const standin::Player* robot : robots)
             EXPECT_THAT(deskText(table), HasSubstr(robot->account.nick)) << "table " << table;
     }
-    screen.screenshot("robots_" + std::to_string(GetParam()));
-    support::expectReadable("robots_" + std::to_string(GetParam()), GetParam() == kTwoSeatKind
-                                                                        ? std::span(kTwoSeatDesks)
-                                                                        : std::span<const support::LookAllowance>());
+    lookAt("robots_" + std::to_string(GetParam()),
+           GetParam() == kTwoSeatKind ? std::span(kTwoSeatDesks) : std::span<const support::LookAllowance>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, ListedRobots, testing::Values(200, 26, 27, 36, 50, 6, 801, 2010, 922, 2015), kByKind);

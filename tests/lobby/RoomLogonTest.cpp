@@ -35,8 +35,7 @@ TEST_P(RoomLogon, AsksForTheRoomPasswordAndChecksIt)
     openLobby(GetParam());
     tapRoom(standin::kPasswordRoom);
     EXPECT_EQ(isInRoom(), GetParam() != 104);
-    screen.screenshot("room_password_" + std::to_string(GetParam()));
-    support::expectReadable("room_password_" + std::to_string(GetParam()));
+    lookAt("room_password_" + std::to_string(GetParam()));
 
     const std::pair<std::string, std::string> refused[] = {
         {repeated("a", 33), "密码过长，请重新输入"},
@@ -176,8 +175,7 @@ TEST_F(RoomList, TheGemGameHasItsOwnMusicAndRecordsTheRoomBeforeItsPassword)
     EXPECT_EQ(engine::audio().currentMusic(), "sound_res/BACK_MUSIC.mp3");
     tapRoom(standin::kPasswordRoom);
     EXPECT_EQ(GameDataMgr::getInstance().getEnterRoom(), standin::kPasswordRoom);
-    screen.screenshot("room_password_901");
-    support::expectReadable("room_password_901");
+    lookAt("room_password_901");
     screen.tap("close_btn");
     screen.tap("return_btn");
     EXPECT_EQ(GameDataMgr::getInstance().getEnterRoom(), -1);

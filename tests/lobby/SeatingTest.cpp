@@ -85,8 +85,7 @@ TEST_P(Seating, AsksForALockedTablesPasswordAndSetsTheOwn)
 
     constexpr char kLockIsSet[] = "你已设置了桌子密码";
     screen.tap("locktable_btn");
-    screen.screenshot("table_lock_" + std::to_string(GetParam().kind));
-    support::expectReadable("table_lock_" + std::to_string(GetParam().kind));
+    lookAt("table_lock_" + std::to_string(GetParam().kind));
     EXPECT_FALSE(screen.showsText(kLockIsSet));
     EXPECT_EQ(screen.showsText("如要加锁"), GetParam().isDeskList);
     givePassword("my-own-secret");
@@ -260,8 +259,7 @@ TEST_F(DeskList, AnAllocationRoomOffersAnySeatOrTheWayBack)
 {
     openLobby(6);
     enterRoom(standin::kAntiCheatRoom);
-    screen.screenshot("allocation_6");
-    support::expectReadable("allocation_6");
+    lookAt("allocation_6");
     screen.tap("distributeBtn");
     screen.tap("distributeBtn");
     EXPECT_EQ(sent(Line::Room, 3, 3), std::vector(2, sitDownRequest(kAny, kAny)));

@@ -124,8 +124,7 @@ TEST_F(TableGameLobby, AnAntiCheatRoomOffersAnySeatInsteadOfTables)
 {
     openLobby(36);
     enterRoom(standin::kAntiCheatRoom);
-    screen.screenshot("anti_cheat_36");
-    support::expectReadable("anti_cheat_36");
+    lookAt("anti_cheat_36");
     EXPECT_FALSE(screen.isShown("desk_0"));
     screen.tap("exit_btn");
     EXPECT_FALSE(isInRoom());
@@ -147,8 +146,7 @@ TEST_F(TableGameLobby, TheWaitingSceneShowsTheGroupingNoticeOnlyInAnAntiCheatRoo
         screen.advance(0.3);
         EXPECT_EQ(screen.showsText("正在进行分组,请稍后..."), antiCheat);
     }
-    screen.screenshot("grouping");
-    support::expectReadable("grouping");
+    lookAt("grouping");
     screen.tap("close_btn");
     EXPECT_FALSE(screen.isShown(1001));
 
@@ -181,8 +179,7 @@ TEST_F(TableGameLobby, AnswersTheButtonsThatOnlyOtherLayoutsHave)
     openLobby(27);
     hall().levelInfo = {.level = 3, .experience = 250, .nextExperience = 300, .rewardGold = 5, .rewardIngot = 2};
     touch(Button::Level, TouchPhase::Began);
-    screen.screenshot("level");
-    support::expectReadable("level");
+    lookAt("level");
     EXPECT_EQ(screen.textOf(110),
               "*当前经验/升级经验：250/300 *您现在等级是3,升级还需50经验值 *升级奖励 : 5金币+2元宝");
     touch(Button::Level, TouchPhase::Cancelled);

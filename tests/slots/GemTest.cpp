@@ -89,7 +89,7 @@ TEST_F(GemTest, StakesAndChainedExplosions)
     EXPECT_EQ(figure("total_points"), 5'500);
     dealExploding(board({"4444", "1230", "2301", "3012"}));
     screen.advance(0.4);
-    look("gem_explosion");
+    lookAt("gem_explosion");
     EXPECT_EQ(figure("line_score"), 1'800);
     dealExploding(board({"0000", "1230", "2301", "3012"}));
     sendGame(101, kNoGroup);
@@ -127,7 +127,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     sendGame(103, Bytes(44).array(0, 8, {500, 200, 100, 300, 800}).i32(40, 3));
     screen.advance(0.5);
     // The start button stands on the middle of the pyramid, over a gem of its second row, until it is pressed.
-    look("gem_treasure");
+    lookAt("gem_treasure");
     screen.tap("begin");
     EXPECT_EQ(sentGame(104).size(), 1U);
     float lastX = 0;
@@ -142,7 +142,7 @@ TEST_F(GemTest, BricksLeadThroughThreeLevelsIntoTheTreasureRoom)
     sendGame(104, Bytes(17).u8(0, 1).i64(1, 300).i64(9, 9'900));
     EXPECT_EQ(screen.all<lhdb_game::SummaryDialog>().size(), 1U);
     EXPECT_EQ(figure("game_box"), 300);
-    look("gem_summary");
+    lookAt("gem_summary");
     screen.tap("ensure");
     EXPECT_EQ(bricks(), 45);
     EXPECT_EQ(figure("total_points"), 9'900);
@@ -198,7 +198,7 @@ TEST_F(GemTest, AnUnansweredTreasureRunGivesUpAfterHalfAMinute)
     ASSERT_TRUE(screen.waitUntil([&] { return !screen.top<lhdb_game::GameBall>(); }));
     EXPECT_EQ(popUpText(), "");
     screen.advance(0.5);
-    look("gem_treasure_wait");
+    lookAt("gem_treasure_wait");
     const auto spinners = screen.all<engine::Sprite>();
     const auto spinner = std::ranges::find_if(spinners, [](const engine::Sprite* sprite) {
         return sprite->isShown() && sprite->pictureName().ends_with("waiting.png");
@@ -264,7 +264,7 @@ TEST_F(GemTest, ShowsNewsHelpAndSettings)
     screen.tap("help");
     screen.advance(0.3);
     screen.tap("points_tab");
-    look("gem_help");
+    lookAt("gem_help");
     for (int i = 0; i < 4; ++i)
         screen.tap("next");
     EXPECT_EQ(screen.textOf("page"), "4/4");
@@ -273,7 +273,7 @@ TEST_F(GemTest, ShowsNewsHelpAndSettings)
     screen.tap("settings");
     screen.advance(0.3);
     screen.tap("music");
-    look("gem_settings");
+    lookAt("gem_settings");
     EXPECT_EQ(HallDataMgr::getInstance().musicVolume, 0);
 }
 
@@ -313,7 +313,7 @@ TEST_F(GemTest, PlaysAgainstTheDealerAndLeaves)
     }
     screen.tap("quit");
     screen.advance(0.3);
-    look("gem_quit");
+    lookAt("gem_quit");
     screen.tap("leave_saving");
     EXPECT_THAT(sentGame(105), ElementsAre(Bytes(4).i32(0, 1)));
     EXPECT_TRUE(hasLeft());

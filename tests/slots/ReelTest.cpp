@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(waitUntilEnabled("Button_big"));
         screen.tap("Button_big");
         EXPECT_TRUE(screen.showsPicture("waiting.png")) << "the hall's wait stands until the dice come";
-        look("reel_dice_wait");
+        lookAt("reel_dice_wait");
         sendGame(103, result);
         EXPECT_FALSE(screen.showsPicture("waiting.png"));
     }
@@ -126,16 +126,16 @@ TEST_F(ReelTest, OneStartSpinsAndMarksTheWinningLine)
             EXPECT_GT(std::abs(stripPhase(column, 0) - stripPhase(left, 0)), 20) << left << " and " << column;
     }
     screen.advance(0.75);
-    look("reel_spinning");
+    lookAt("reel_spinning");
     screen.tap("Button_Start");
     screen.advance(0.3);
-    look("reel_win");
+    lookAt("reel_win");
     EXPECT_EQ(shown("PrizeLine/00"), 1);
     EXPECT_EQ(shown("game1_box"), 3);
     EXPECT_EQ(shown("common_icon_1"), 12);
     ASSERT_TRUE(screen.waitFor("Text_Win"));
     EXPECT_EQ(figure("Text_Win"), 750);
-    look("reel_banner");
+    lookAt("reel_banner");
     EXPECT_EQ(starts(), 1U);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     expectNoEffect({{100, spin(1)}}, {{103, Bytes(10)}});
     guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 6));
     screen.advance(2);
-    look("reel_dice");
+    lookAt("reel_dice");
     ASSERT_TRUE(waitUntilEnabled("Button_Go"));
     screen.tap("Button_Go");
     EXPECT_EQ(figure("Text_Yafen"), 6);
@@ -206,7 +206,7 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
     EXPECT_EQ(figure("Text_getCoins"), 0);
     EXPECT_FALSE(screen.isShown("Text_Win"));
-    look("reel_dice_lost");
+    lookAt("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
     EXPECT_THAT(sentGame(2), ElementsAre(Bytes::of({2}), Bytes::of({2})));
     EXPECT_EQ(collects(), 2U);
@@ -250,7 +250,7 @@ TEST_F(ReelTest, DiceThatNeverComeLeaveTheDoubleUpWithTheLastWin)
         EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
         screen.finishTransition();
         if (!wonRoll)
-            look("reel_dice_gave_up");
+            lookAt("reel_dice_gave_up");
         screen.tap("pop_ensure");
         ASSERT_TRUE(screen.waitFor("Button_Start"));
         EXPECT_EQ(collects(), collected + 1) << "the server hears that the win is taken";
@@ -279,7 +279,7 @@ TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)
     sendGame(106, Bytes(13).u8(0, 5));
     sendGame(106, Bytes(13).u8(0, 99).i64(5, 1));
     ASSERT_TRUE(screen.waitFor("game3_times_3"));
-    look("reel_ring");
+    lookAt("reel_ring");
     EXPECT_EQ(figure("Text_Coins"), 1'002'700);
     screen.advance(10);
     EXPECT_TRUE(screen.isShown("spr_icon_5"));
@@ -308,7 +308,7 @@ TEST_F(ReelTest, AnUnansweredRingGivesUpAfterHalfAMinute)
         screen.advance(1.1);
         EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
         screen.advance(0.5);
-        look("reel_ring_gave_up");
+        lookAt("reel_ring_gave_up");
         screen.tap("pop_ensure");
         screen.finishTransition();
         EXPECT_TRUE(screen.isShown("Button_Start"));
@@ -384,11 +384,11 @@ TEST_F(ReelTest, PlaysAgainstTheDealerAndLeavesByTheMenu)
     screen.tap("Button_show");
     screen.advance(0.6);
     screen.tap("Button_help");
-    look("reel_help");
+    lookAt("reel_help");
     screen.advance(12.1);
     screen.tap("Button_setting");
     screen.tap("Button_Quit");
-    look("reel_settings");
+    lookAt("reel_settings");
     for (const char* slider : {"Slider_Effect", "Slider_Music"}) {
         const auto* shut = screen.find<engine::ui::Slider>(slider);
         EXPECT_FALSE(shut->isEnabled() || shut->isBright()) << slider << " looks live while the sound is off";

@@ -26,13 +26,6 @@ protected:
 
     int64_t figure(const char* name) const { return std::stoll(screen.textOf(name)); }
 
-    /// Pictures the screen as it is now and checks that a player can read all of it.
-    void look(const std::string& shot)
-    {
-        screen.screenshot(shot);
-        support::expectReadable(shot);
-    }
-
     /// Lets the fade pass, and says whether the table has been left.
     bool hasLeft()
     {

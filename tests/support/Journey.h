@@ -3,6 +3,7 @@
 #include "tests/standin/Operator.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Look.h"
 #include "tests/support/Screen.h"
 #include "tests/support/TempFolder.h"
 
@@ -71,6 +72,13 @@ protected:
     std::optional<std::string> popUpText() const;
     /// Gives the robot on that chair of the own table other gold, which the client learns as it sits down again.
     void changeGold(int chair, int64_t gold);
+
+    /// Takes the screenshot and fails on whatever a player could not read in it.
+    void lookAt(const std::string& name, std::span<const LookAllowance> allowed = {})
+    {
+        screen.screenshot(name);
+        expectReadable(name, allowed);
+    }
 
     LogCapture logs;
     /// The client's writable path.
