@@ -3,19 +3,25 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "PublicSrc/Prompts.h"
 #include "core/HeadPictures.h"
+#include "core/ImageData.h"
 #include "engine/Log.h"
 #include "host/Host.h"
 
 namespace hall {
 namespace {
 
-void deliver(const std::string& path, const char* refusal)
+/// What the file cannot be decoded from: it is no picture, a broken one, or larger than the decoders take.
+constexpr char kUnreadable[] = "图片无法读取或过大...";
+
+void deliver(const std::string& path, const char* tooSmall)
 {
-    const auto photo = engine::Image::load(path);
-    if (photo && photo->pixels.size() >= HeadPictures::kEdge * HeadPictures::kEdge)
-        HallDataMgr::getInstance().photoCallback(*photo);
+    const auto photo = LoadImageFile(path);
+    if (!photo)
+        showMessage("", kUnreadable);
+    else if (photo->pixels.size() < HeadPictures::kEdge * HeadPictures::kEdge)
+        showMessage("", tooSmall);
     else
-        showMessage("", refusal);
+        HallDataMgr::getInstance().photoCallback(*photo);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ public:
     /// Opens the host's picker and becomes the hall data manager's photo callback.
     void openPhoto(Callback choiceComplete);
 
-    /// The host's answer: hands the picture at that path to the photo callback, unless it is too small.
+    /// The host's answer: hands the picture at that path (PNG, JPEG or a GIF's first frame) to the photo callback,
+    /// unless it is too small or cannot be read.
     static void UserHeadChange(const std::string& path);
 
 private:

@@ -1,5 +1,7 @@
 #include "core/ImageData.h"
 
+#include "engine/Files.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -99,11 +101,22 @@ bool paintRow(engine::Image& frame, int left, int y, std::span<const GifPixelTyp
 
 } // namespace
 
+std::optional<engine::Image> DecodeImageData(std::string_view bytes)
+{
+    return bytes.starts_with("GIF") ? DecodeMemoryGIF(bytes, 0) : engine::Image::decode(bytes);
+}
+
+std::optional<engine::Image> LoadImageFile(const std::string& path)
+{
+    const auto bytes = engine::files().read(path);
+    return bytes ? DecodeImageData(*bytes) : std::nullopt;
+}
+
 std::shared_ptr<const engine::Texture> CreatewithImageData(std::string_view bytes)
 {
     if (bytes.starts_with("<!D") || bytes.starts_with("\r\n<"))
         return nullptr;
-    auto image = bytes.starts_with("GIF") ? DecodeMemoryGIF(bytes, 0) : engine::Image::decode(bytes);
+    auto image = DecodeImageData(bytes);
     return image ? std::make_shared<engine::Texture>(std::move(*image)) : nullptr;
 }
 

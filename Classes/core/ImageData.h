@@ -2,6 +2,12 @@
 
 #include "engine/Texture.h"
 
+/// The picture in a file's bytes: PNG, JPEG or the first frame of a GIF. Nothing for other bytes, a broken picture or
+/// one larger than the decoders take.
+std::optional<engine::Image> DecodeImageData(std::string_view bytes);
+/// The same for a file, by an absolute path or a resource name.
+std::optional<engine::Image> LoadImageFile(const std::string& path);
+
 /// The picture in a web reply: PNG, JPEG or the first frame of a GIF. Null for anything else, such as an error page.
 std::shared_ptr<const engine::Texture> CreatewithImageData(std::string_view bytes);
 

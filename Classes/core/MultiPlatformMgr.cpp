@@ -3,6 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/BackKey.h"
 #include "core/GameTable.h"
+#include "core/ImageData.h"
 #include "core/Md5.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -113,7 +114,7 @@ void MultiPlatformMgr::reSetUmengShare()
 void MultiPlatformMgr::onImagePicked(const std::string& path)
 {
     engine::logInfo(engine::format("path:%s", path.c_str()));
-    if (const auto image = engine::Image::load(path))
+    if (const auto image = LoadImageFile(path))
         m_delegate(*image);
 }
 

@@ -98,7 +98,10 @@ TEST_F(CarWheel, TheOwnBankShowsTheOwnGold)
     ASSERT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/nickName") == own.nick; }));
     const int64_t before = own.gold;
     ASSERT_TRUE(screen.waitUntil([&] { return own.gold != before; }));
-    EXPECT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/chipNum") == std::to_string(own.gold); }, 40));
+    // The room tells the own new gold when it pays; the panel must not wait for the next round's start.
+    settle();
+    EXPECT_EQ(screen.textOf("bankInfoBg/chipNum"), std::to_string(own.gold));
+    lookAt("car_own_bank_paid");
 }
 
 TEST_F(CarWheel, PlaysTwoRoundsAndLeaves)

@@ -16,6 +16,7 @@ namespace {
 using namespace engine;
 using host::Replies;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 class ServicesTest : public support::EngineTest {
 protected:
@@ -167,8 +168,11 @@ TEST_F(HostTest, OnlyAReadablePhotoReachesTheDelegate)
         MultiPlatformMgr::getInstance().setPlatformDelegate([&](const Image& photo) { widths.push_back(photo.width); });
     host::post(&Replies::nativeDidPickImgFinish, folder.write("broken.png", "not a picture"));
     host::post(&Replies::nativeDidPickImgFinish, writePicture("photo.png", {5, 4}));
+    // A screen of 2 x 1 with one red pixel in its first frame.
+    const std::string gif = "GIF89a\2\0\1\0\0\0\0,\0\0\0\0\1\0\1\0\x80\xFF\0\0\0\0\0\2\2\x44\1\0;"s;
+    host::post(&Replies::nativeDidPickImgFinish, folder.write("photo.gif", gif));
     screen.step();
-    EXPECT_THAT(widths, ElementsAre(5));
+    EXPECT_THAT(widths, ElementsAre(5, 2));
 }
 
 TEST_F(HostTest, VibratesOnlyWhileVibrationIsOn)

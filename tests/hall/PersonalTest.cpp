@@ -4,8 +4,62 @@
 #include "host/desktop/DesktopHost.h"
 #include "tests/hall/HallJourney.h"
 
+#include <cstdio>
+#include <gif_lib.h>
+#include <jpeglib.h>
+
 namespace hall_test {
 namespace {
+
+constexpr char kTooSmall[] = "选择图片太小...";
+constexpr char kUnreadable[] = "图片无法读取或过大...";
+
+/// A grey JPEG at the best quality, which decodes to exactly its grey.
+std::string jpegOf(int width, int height, uint8_t grey)
+{
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = width;
+    jpeg.image_height = height;
+    jpeg.input_components = 1;
+    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 100, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(width, grey);
+    for (JSAMPROW line = row.data(); jpeg.next_scanline < jpeg.image_height;)
+        jpeg_write_scanlines(&jpeg, &line, 1);
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
+/// A GIF of two frames that each fill the picture, one in each colour.
+std::string gifOf(const std::string& path, int width, int height, engine::Color first, engine::Color second)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    const GifColorType colours[]{{first.r, first.g, first.b}, {second.r, second.g, second.b}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    EGifPutScreenDesc(gif, width, height, 8, 0, map);
+    std::vector<GifPixelType> row(width);
+    for (const GifPixelType colour : {0, 1}) {
+        EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr);
+        std::ranges::fill(row, colour);
+        for (int y = 0; y < height; ++y)
+            EGifPutLine(gif, row.data(), width);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return path;
+}
 
 class PersonalTest : public HallJourney {
 protected:
@@ -30,12 +84,26 @@ protected:
         screen.tap("Button_sureModify");
     }
 
-    void pickPhoto(int width, int height)
+    std::string pngOf(const std::string& name, int width, int height, engine::Color colour)
     {
-        const std::string path = std::filesystem::path(folder.path()) / "photo.png";
-        engine::Image(width, height, {10, 20, 30}).savePng(path);
+        const std::string path = std::filesystem::path(folder.path()) / name;
+        engine::Image(width, height, colour).savePng(path);
+        return path;
+    }
+
+    void pickPhoto(const std::string& path)
+    {
         host::post(&host::Replies::UserHeadChange, path);
         settle();
+    }
+
+    /// The upload of a head picture of one colour.
+    Bytes uploadOf(engine::Color colour)
+    {
+        Bytes upload = signedRequest(9352);
+        for (size_t pixel = 0; pixel < 48 * 48; ++pixel)
+            upload.raw(136 + 4 * pixel, {colour.b, colour.g, colour.r, 255});
+        return upload;
     }
 };
 
@@ -171,19 +239,65 @@ TEST_F(PersonalTest, HeadPictures)
 
     screen.tap("Button_head");
     screen.tap("custom_head");
-    pickPhoto(47, 49);
-    confirm("选择图片太小...");
-    pickPhoto(300, 200);
-    Bytes upload = signedRequest(9352);
-    for (size_t pixel = 0; pixel < 48 * 48; ++pixel)
-        upload.raw(136 + 4 * pixel, {30, 20, 10, 255});
-    EXPECT_THAT(asked(123), ElementsAre(upload));
+    const std::string photo = pngOf("photo.png", 300, 200, {10, 20, 30});
+    pickPhoto(photo);
+    EXPECT_THAT(asked(123), ElementsAre(uploadOf({10, 20, 30})));
     EXPECT_FALSE(screen.showsPicture("im_head_man"));
     EXPECT_EQ(popUpText(), std::nullopt);
 
     open("Button_return");
-    pickPhoto(300, 200);
+    pickPhoto(photo);
     EXPECT_THAT(asked(123), SizeIs(1));
+}
+
+TEST_F(PersonalTest, APhotoIsTakenFromEachKindOfPictureThatTheChooserOffers)
+{
+    openPage();
+    screen.tap("Button_head");
+    screen.tap("custom_head");
+    const std::string png = pngOf("photo.png", 300, 200, {10, 20, 30});
+    const std::string gif = gifOf(folder.path() / "moving.gif", 60, 50, {200, 40, 70}, {0, 0, 255});
+    const struct {
+        const char* what;
+        std::string path;
+        std::optional<engine::Color> head;
+        const char* refusal = nullptr;
+    } cases[]{
+        {"PNG", png, engine::Color{10, 20, 30}},
+        {"JPEG", folder.write("photo.jpg", jpegOf(64, 50, 90)), engine::Color{90, 90, 90}},
+        {"9216 bytes of pixels", pngOf("least.png", 64, 36, {1, 2, 3}), engine::Color{1, 2, 3}},
+        {"the first frame of a GIF", gif, engine::Color{200, 40, 70}},
+        {"9212 bytes of pixels", pngOf("tiny.png", 47, 49, {10, 20, 30}), {}, kTooSmall},
+        {"a tiny GIF", gifOf(folder.path() / "tiny.gif", 47, 49, engine::kRed, engine::kBlue), {}, kTooSmall},
+        {"a text", folder.write("notes.png", "not a picture at all"), {}, kUnreadable},
+        {"half a PNG", folder.write("half.png", folder.read("photo.png").substr(0, 60)), {}, kUnreadable},
+        {"a broken GIF", folder.write("broken.gif", folder.read("moving.gif").substr(0, 40)), {}, kUnreadable},
+        {"a side beyond 8192", pngOf("long.png", 8193, 2, {10, 20, 30}), {}, kUnreadable},
+        {"no file", folder.path() / "gone.png", {}, kUnreadable},
+    };
+    for (const auto& photo : cases) {
+        SCOPED_TRACE(photo.what);
+        const size_t before = asked(123).size();
+        pickPhoto(photo.path);
+        if (photo.head) {
+            const std::vector<Bytes> uploads = asked(123);
+            EXPECT_EQ(uploads.size(), before + 1);
+            if (uploads.size() > before) {
+                EXPECT_EQ(uploads.back(), uploadOf(*photo.head));
+            }
+            const auto refusal = popUpText();
+            EXPECT_EQ(refusal, std::nullopt);
+            if (refusal)
+                confirm(*refusal);
+        } else {
+            confirm(photo.refusal);
+            EXPECT_EQ(asked(123).size(), before);
+        }
+    }
+    // The head shows the GIF's first frame behind the refusal.
+    pickPhoto(cases[std::size(cases) - 1].path);
+    shoot("personal_photo_unreadable");
+    confirm(kUnreadable);
 }
 
 TEST_F(PersonalTest, TheDesktopHostHandsOverTheChosenPhoto)

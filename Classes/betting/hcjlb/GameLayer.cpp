@@ -129,6 +129,13 @@ void GameLayer::OnUserStatus(const UserPtr& user)
         m_board->onUserTracked(user);
 }
 
+void GameLayer::OnUserScore(const UserPtr& user)
+{
+    // The users are asked for by chair, all but the own one, so nothing else brings the own bank's gold after a round.
+    if (BankerPanel& bank = m_board->bankerPanel(); bank.isOwnBank())
+        bank.setBankInfo(*user);
+}
+
 void GameLayer::onGameScene(uint8_t status, wire::Reader in)
 {
     const Phase phase{status};

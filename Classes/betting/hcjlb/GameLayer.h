@@ -27,6 +27,8 @@ private:
     void onGameScene(uint8_t status, wire::Reader in) override;
     void OnUserEnter(const UserPtr& user) override { OnUserStatus(user); }
     void OnUserStatus(const UserPtr& user) override;
+    /// The room reports only the own user's score; it counts here while the own user holds the bank.
+    void OnUserScore(const UserPtr& user) override;
     void onBackKey() override { m_session->requestLeave(m_phase != Phase::Free); }
     void replaceScene() override;
 
