@@ -18,7 +18,9 @@ constexpr DuelTraits kTable{
                 .leave = table::kQuietLeave,
                 .chairQuery = table::ChairQuery::OtherChairs,
                 .musicAfter = "sound_res/LOAD_BACK.wav",
-                .hornStripY = 430},
+                .hornStripY = 430,
+                // The strip passes over the upper seats; the plate of the table's tips keeps it readable there.
+                .hornBacking = "game_res/clew_box.png"},
     .layout = "studioUi/gameLayer.json",
     .seat = {.headOffset = {2, 19}, .ownNameMargin = 38, .keepsUser = true},
     .card = {.sheet = "card2.png", .back = CardSprite::kLooseBack, .hasLooseFrames = true},
