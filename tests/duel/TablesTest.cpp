@@ -203,6 +203,69 @@ TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
+TEST_F(GoldenFlower, TwoComparisonsThatShareAChairEachKeepTheirHandsUntilTheyEnd)
+{
+    sitAtScriptedTable(6, {});
+    startHand(game(41));
+    screen.advance(2);
+    // The own chair is 1, so chair c sits at seat (c + 4) % 5.
+    const auto area = [&](int chair) { return screen.find("cardLayout" + std::to_string((chair + 4) % 5)); };
+    std::map<int, engine::Vec2> home;
+    for (int chair : {0, 2, 3})
+        home[chair] = area(chair)->position();
+    const auto cards = [&](int chair) {
+        std::vector<const engine::Node*> found;
+        for (const auto& child : area(chair)->children()) {
+            if (dynamic_cast<const duel::CardSprite*>(child.get()))
+                found.push_back(child.get());
+        }
+        return found;
+    };
+    const auto handBox = [&](int chair) {
+        float left = 1e6F, bottom = 1e6F, right = -1e6F, top = -1e6F;
+        for (const engine::Node* card : cards(chair)) {
+            const engine::Rect box = card->worldBox();
+            left = std::min(left, box.x);
+            bottom = std::min(bottom, box.y);
+            right = std::max(right, box.maxX());
+            top = std::max(top, box.maxY());
+        }
+        return engine::Rect(left, bottom, right - left, top - bottom);
+    };
+
+    // Chair 0 beats chair 2, and 0.2 s later chair 3 compares with chair 0 too.
+    sendGame(105, Bytes(10).array(0, 2, {3, 0, 2, 2}));
+    screen.advance(0.2);
+    sendGame(105, Bytes(10).array(0, 2, {1, 3, 0, 3}));
+    screen.advance(1);
+    lookAt("zjh-compare-twice");
+    std::map<int, engine::Vec2> duel;
+    for (int chair : {0, 2, 3}) {
+        duel[chair] = area(chair)->position();
+        EXPECT_GT(duel[chair].distance(home[chair]), 100) << chair;
+        for (int other : {0, 2, 3})
+            EXPECT_TRUE(other <= chair || !handBox(chair).intersects(handBox(other))) << chair << " covers " << other;
+    }
+    // The first ends 2.8 s after it began and the second 0.2 s later; until its last one ends, a hand stays.
+    const std::map<int, float> ends{{0, 3}, {2, 2.8F}, {3, 3}};
+    for (float at = 1.3F; at < 4.6F; at += 0.1F) {
+        screen.advance(0.1F);
+        for (const auto& [chair, end] : ends) {
+            if (at < end - 0.05F) {
+                EXPECT_LT(area(chair)->position().distance(duel[chair]), 1) << chair << " at " << at << " s";
+                for (const engine::Node* card : cards(chair))
+                    EXPECT_FLOAT_EQ(card->scaleX(), 1) << chair << " at " << at << " s";
+            } else if (at > end + 0.85F) {
+                EXPECT_LT(area(chair)->position().distance(home[chair]), 1) << chair << " at " << at << " s";
+            }
+        }
+    }
+    EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+    EXPECT_TRUE(screen.isShown("giveUpBtn"));
+}
+
 TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
 {
     sitAtScriptedTable(6, {100, game(86).u8(39, 0).u8(42, 1).array(46, 8, {30, 30, 30, 10})});
