@@ -277,7 +277,7 @@ size_t GameLayer::freeDuelPlace(size_t side) const
         if (isFree(place))
             return place;
     }
-    // Two comparisons of four chairs at once; the server does not send them.
+    // Two comparisons of four chairs under way at once: the fourth hand shares its side with another.
     return side;
 }
 
@@ -294,7 +294,7 @@ void GameLayer::endDuel(const std::array<Chair, 2>& chairs)
 void GameLayer::moveCards(Chair chair, Vec2 to, float scale)
 {
     const Seat& seat = seatOf(chair);
-    // A hand that was on its way home when another comparison took it goes there instead.
+    // A hand on its way home that another comparison takes turns back to the middle.
     seat.cardArea().stopAction(kTagDuelMove);
     seat.cardArea().runAction(act::moveTo(kCompareMoveSeconds, to), kTagDuelMove);
     for (CardSprite* card : seat.cards()) {
