@@ -3,6 +3,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "core/GameEvents.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 namespace table {
 namespace {
@@ -45,10 +46,17 @@ float addHorn(Node& line, const TrumpetData& horn, Color senderColor, float x)
 
 } // namespace
 
-void showHornStrip(Node& parent, const TrumpetData& horn, float y)
+void showHornStrip(Node& parent, const TrumpetData& horn, float y, const char* backing)
 {
     Node& strip = addLine(parent, {kDesignSize.width + 1, y});
     const float width = addHorn(strip, horn, kGreen, -kMargin);
+    if (backing) {
+        // Round the texts, which begin a margin before the strip does.
+        constexpr float kPad = 12;
+        auto& plate = strip.addAt<NineSlice>({.position = {-kMargin - kPad, kLineHeight / 2}, .z = -1}, backing,
+                                             Size(width + 2 * kPad, kLineHeight));
+        plate.setAnchor(kAnchorLeft);
+    }
     strip.setSize({width, kLineHeight});
     strip.setZOrder(kStripZ);
     strip.runAction(act::sequence(act::moveTo(kCrossingSeconds, {-width, y}), act::removeSelf()));

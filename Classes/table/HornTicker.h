@@ -7,8 +7,9 @@
 
 namespace table {
 
-/// Sends a loudspeaker message across the whole screen at that height. Any number may be under way.
-void showHornStrip(engine::Node& parent, const TrumpetData& horn, float y);
+/// Sends a loudspeaker message across the whole screen at that height, on a plate of that nine-slice picture if one is
+/// named. Any number may be under way.
+void showHornStrip(engine::Node& parent, const TrumpetData& horn, float y, const char* backing = nullptr);
 
 struct TickerStyle {
     /// A wider line moves.

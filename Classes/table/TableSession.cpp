@@ -106,8 +106,9 @@ void TableSession::listenToEvents()
     if (m_traits.reconnects)
         hold(events.listen(qvNd_Socket_Disconnect, [this] { gameConect(); }));
     if (m_traits.hornStripY) {
-        hold(events.listen(qvNd_Horn_Message,
-                           [this](const TrumpetData& horn) { showHornStrip(*parent(), horn, *m_traits.hornStripY); }));
+        hold(events.listen(qvNd_Horn_Message, [this](const TrumpetData& horn) {
+            showHornStrip(*parent(), horn, *m_traits.hornStripY, m_traits.hornBacking);
+        }));
     }
 }
 

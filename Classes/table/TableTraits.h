@@ -87,6 +87,8 @@ struct TableTraits {
     const char* musicAfter = nullptr;
     /// Loudspeaker messages cross the screen at this height.
     std::optional<float> hornStripY;
+    /// A plate under each of them, for a table whose seats stand in their way: the text reads over heads and cards.
+    const char* hornBacking = nullptr;
 };
 
 } // namespace table

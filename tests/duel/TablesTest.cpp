@@ -45,6 +45,35 @@ protected:
 
 class GoldenFlower : public FiveSeatTable {
 protected:
+    /// How far a colour stands out from the lightest of a picture of the screen in a box of the world, as the ratio of
+    /// their luminances, each with 0.05 added.
+    static double contrastOver(const engine::Image& shot, const engine::Rect& box, engine::Color color)
+    {
+        const auto luminance = [](engine::Color of) {
+            const auto linear = [](uint8_t channel) {
+                const double c = channel / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(of.r) + 0.7152 * linear(of.g) + 0.0722 * linear(of.b);
+        };
+        const engine::Rect visible = engine::director().visibleRect();
+        const double across = shot.width / visible.width;
+        const double down = shot.height / visible.height;
+        std::vector<double> values;
+        for (int y = std::max(0, static_cast<int>(shot.height - (box.maxY() - visible.y) * down));
+             y < std::min(shot.height, static_cast<int>(shot.height - (box.y - visible.y) * down)); ++y) {
+            for (int x = std::max(0, static_cast<int>((box.x - visible.x) * across));
+                 x < std::min(shot.width, static_cast<int>((box.maxX() - visible.x) * across)); ++x)
+                values.push_back(luminance(shot.pixels[static_cast<size_t>(y) * shot.width + x]));
+        }
+        if (values.empty())
+            return 100;
+        // The lightest fiftieth, so that a few stray pixels do not count.
+        std::ranges::sort(values);
+        const double lightest = values[values.size() * 49 / 50];
+        return (luminance(color) + 0.05) / (lightest + 0.05);
+    }
+
     static Bytes game(size_t size)
     {
         return Bytes(size).array(0, 8, {100, 10, 1, 2000}).u16(32, 0).u16(34, 1).raw(36, {1, 1, 1, 1, 0});
@@ -174,6 +203,69 @@ TEST_F(GoldenFlower, EachComparisonBreaksItsOwnLosersCards)
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
+TEST_F(GoldenFlower, TwoComparisonsThatShareAChairEachKeepTheirHandsUntilTheyEnd)
+{
+    sitAtScriptedTable(6, {});
+    startHand(game(41));
+    screen.advance(2);
+    // The own chair is 1, so chair c sits at seat (c + 4) % 5.
+    const auto area = [&](int chair) { return screen.find("cardLayout" + std::to_string((chair + 4) % 5)); };
+    std::map<int, engine::Vec2> home;
+    for (int chair : {0, 2, 3})
+        home[chair] = area(chair)->position();
+    const auto cards = [&](int chair) {
+        std::vector<const engine::Node*> found;
+        for (const auto& child : area(chair)->children()) {
+            if (dynamic_cast<const duel::CardSprite*>(child.get()))
+                found.push_back(child.get());
+        }
+        return found;
+    };
+    const auto handBox = [&](int chair) {
+        float left = 1e6F, bottom = 1e6F, right = -1e6F, top = -1e6F;
+        for (const engine::Node* card : cards(chair)) {
+            const engine::Rect box = card->worldBox();
+            left = std::min(left, box.x);
+            bottom = std::min(bottom, box.y);
+            right = std::max(right, box.maxX());
+            top = std::max(top, box.maxY());
+        }
+        return engine::Rect(left, bottom, right - left, top - bottom);
+    };
+
+    // Chair 0 beats chair 2, and 0.2 s later chair 3 compares with chair 0 too.
+    sendGame(105, Bytes(10).array(0, 2, {3, 0, 2, 2}));
+    screen.advance(0.2);
+    sendGame(105, Bytes(10).array(0, 2, {1, 3, 0, 3}));
+    screen.advance(1);
+    lookAt("zjh-compare-twice");
+    std::map<int, engine::Vec2> duel;
+    for (int chair : {0, 2, 3}) {
+        duel[chair] = area(chair)->position();
+        EXPECT_GT(duel[chair].distance(home[chair]), 100) << chair;
+        for (int other : {0, 2, 3})
+            EXPECT_TRUE(other <= chair || !handBox(chair).intersects(handBox(other))) << chair << " covers " << other;
+    }
+    // The first ends 2.8 s after it began and the second 0.2 s later; until its last one ends, a hand stays.
+    const std::map<int, float> ends{{0, 3}, {2, 2.8F}, {3, 3}};
+    for (float at = 1.3F; at < 4.6F; at += 0.1F) {
+        screen.advance(0.1F);
+        for (const auto& [chair, end] : ends) {
+            if (at < end - 0.05F) {
+                EXPECT_LT(area(chair)->position().distance(duel[chair]), 1) << chair << " at " << at << " s";
+                for (const engine::Node* card : cards(chair))
+                    EXPECT_FLOAT_EQ(card->scaleX(), 1) << chair << " at " << at << " s";
+            } else if (at > end + 0.85F) {
+                EXPECT_LT(area(chair)->position().distance(home[chair]), 1) << chair << " at " << at << " s";
+            }
+        }
+    }
+    EXPECT_EQ(cardsAt(1), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(2), std::vector(3, 0x52));
+    EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
+    EXPECT_TRUE(screen.isShown("giveUpBtn"));
+}
+
 TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
 {
     sitAtScriptedTable(6, {100, game(86).u8(39, 0).u8(42, 1).array(46, 8, {30, 30, 30, 10})});
@@ -207,23 +299,55 @@ TEST_F(GoldenFlower, RestoreBadRecordsAndTimeOut)
     EXPECT_EQ(cardsAt(4), std::vector(3, 0x51));
 }
 
-TEST_F(GoldenFlower, TheLoudspeakerStripCrossesNoSeatOnItsWay)
+TEST_F(GoldenFlower, TheLoudspeakerStripCrossesTheSeatsOnAPlateThatKeepsItReadable)
 {
     static constexpr char kSender[] = "小明:";
     static constexpr char kText[] = "今晚八点大赛开始,大家快来报名参加";
-    // The strip comes in at the right edge and leaves at the left one, across the seats and the cards on its way.
+    // The strip comes in at the right edge and leaves at the left one.
     constexpr std::array<support::LookAllowance, 2> kStrip{{{kSender, ""}, {kText, ""}}};
     sitAtScriptedTable(6, {});
     startHand(game(41));
     send(Line::Room, 3, 305, Bytes(330).text(10, 32, "小明").text(74, 128, kText));
-    for (int second = 4; second < 100; second += 4) {
-        screen.advance(4);
+    int crossings = 0;
+    for (int second = 2; second < 100; second += 2) {
+        screen.advance(2);
         ASSERT_TRUE(screen.showsText(kText)) << second;
         if (second == 12)
             lookAt("zjh-horn", kStrip);
-        else
+        else if (second % 4 == 0)
             support::expectReadable("horn after " + std::to_string(second) + " s", kStrip);
+
+        // On its way it passes over the seats at its height, their heads and their cards: there the text must stand out
+        // from the lightest of what it covers as well as on the felt.
+        std::vector<engine::Rect> seats;
+        for (int seat = 0; seat < 5; ++seat) {
+            for (const std::string part : {"infoBtn", "cardLayout"}) {
+                if (const engine::Node* node = screen.find(part + std::to_string(seat)))
+                    seats.push_back(node->worldBox());
+            }
+        }
+        std::vector<engine::Label*> texts;
+        for (const auto& child : screen.find("horn_line")->children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()))
+                texts.push_back(label);
+        }
+        ASSERT_EQ(texts.size(), 2U);
+        for (engine::Label* text : texts)
+            text->setVisible(false);
+        const engine::Image behind = engine::director().screenshot();
+        for (engine::Label* text : texts) {
+            text->setVisible(true);
+            const engine::Rect box = text->toWorld().apply(text->linesBox());
+            for (const engine::Rect& seat : seats) {
+                if (!seat.intersects(box))
+                    continue;
+                ++crossings;
+                const double contrast = contrastOver(behind, box.intersection(seat), text->color());
+                EXPECT_GE(contrast, 3) << text->text() << " over a seat at " << second << " s, at x " << box.x;
+            }
+        }
     }
+    EXPECT_GT(crossings, 10);
 }
 
 TEST_F(GoldenFlower, LongChatKeepsEveryBubbleOnTheScreenAndOffTheButtons)

@@ -18,7 +18,9 @@ constexpr DuelTraits kTable{
                 .leave = table::kQuietLeave,
                 .chairQuery = table::ChairQuery::OtherChairs,
                 .musicAfter = "sound_res/LOAD_BACK.wav",
-                .hornStripY = 430},
+                .hornStripY = 430,
+                // The strip passes over the upper seats; the plate of the table's tips keeps it readable there.
+                .hornBacking = "game_res/clew_box.png"},
     .layout = "studioUi/gameLayer.json",
     .seat = {.headOffset = {2, 19}, .ownNameMargin = 38, .keepsUser = true},
     .card = {.sheet = "card2.png", .back = CardSprite::kLooseBack, .hasLooseFrames = true},
@@ -33,6 +35,12 @@ constexpr float kDealInterval = 0.096F;
 constexpr float kCompareMoveSeconds = 0.8F;
 constexpr float kComparePauseSeconds = 2;
 constexpr char kResumeKey[] = "resumePlay";
+/// Where the hands of a comparison meet: the first two chairs' sides, and a third place for a chair that a second
+/// comparison brings in while the first still holds both.
+constexpr std::array<Vec2, 3> kDuelPlaces{{{368, 320}, {768, 320}, {568, 465}}};
+/// The end of each comparison under way, on the layer; and the moves of the hands to and from the middle.
+constexpr int kTagDuelEnds = 1;
+constexpr int kTagDuelMove = 2;
 
 /// Each loser's cards break on their own timer, so that a comparison soon after another does not cancel the first.
 std::string breakKey(Chair loser)
@@ -235,15 +243,20 @@ void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
     m_playing[comparison.loser] = false;
     m_game.current = comparison.current;
 
-    constexpr std::array<Vec2, 2> kDuelPlaces{{{368, 320}, {768, 320}}};
-    for (size_t side = 0; side < kDuelPlaces.size(); ++side) {
+    for (const Chair chair : comparison.chairs)
+        ++m_duelHolds[chair];
+    for (size_t side = 0; side < comparison.chairs.size(); ++side) {
         const Chair chair = comparison.chairs[side];
-        moveCards(chair, kDuelPlaces[side] - Vec2(0, chair == ownChair() ? 22 : 0), 1);
-        const Seat& seat = seatOf(chair);
-        seat.cardArea().runAction(act::sequence(
-            act::delay(kCompareMoveSeconds + kComparePauseSeconds),
-            [this, chair, home = m_cardPlaces[seat.index()]] { moveCards(chair, home, cardScale(chair)); }));
+        // A hand that an earlier comparison still holds in the middle stays where it is.
+        if (m_duelPlace[chair])
+            continue;
+        const size_t place = freeDuelPlace(side);
+        m_duelPlace[chair] = place;
+        moveCards(chair, kDuelPlaces[place] - Vec2(0, chair == ownChair() ? 22 : 0), 1);
     }
+    runAction(act::sequence(act::delay(kCompareMoveSeconds + kComparePauseSeconds),
+                            [this, chairs = comparison.chairs] { endDuel(chairs); }),
+              kTagDuelEnds);
     // A game that the comparison ends may show the loser's hand first; the broken backs must not cover it.
     scheduleOnce(breakKey(comparison.loser), kCompareMoveSeconds, [this, loser = comparison.loser] {
         if (!m_turnedUp[loser])
@@ -255,17 +268,47 @@ void GameLayer::onGameSceneCompareCard(const CMD_S_CompareCard& comparison)
     });
 }
 
+size_t GameLayer::freeDuelPlace(size_t side) const
+{
+    const auto isFree = [this](size_t place) { return std::ranges::count(m_duelPlace, place) == 0; };
+    if (isFree(side))
+        return side;
+    for (size_t place = 0; place < kDuelPlaces.size(); ++place) {
+        if (isFree(place))
+            return place;
+    }
+    // Two comparisons of four chairs under way at once: the fourth hand shares its side with another.
+    return side;
+}
+
+void GameLayer::endDuel(const std::array<Chair, 2>& chairs)
+{
+    for (const Chair chair : chairs) {
+        if (m_duelHolds[chair] == 0 || --m_duelHolds[chair] > 0)
+            continue;
+        m_duelPlace[chair].reset();
+        moveCards(chair, m_cardPlaces[seatOf(chair).index()], cardScale(chair));
+    }
+}
+
 void GameLayer::moveCards(Chair chair, Vec2 to, float scale)
 {
     const Seat& seat = seatOf(chair);
-    seat.cardArea().runAction(act::moveTo(kCompareMoveSeconds, to));
-    for (CardSprite* card : seat.cards())
-        card->runAction(act::scaleTo(kCompareMoveSeconds, scale));
+    // A hand on its way home that another comparison takes turns back to the middle.
+    seat.cardArea().stopAction(kTagDuelMove);
+    seat.cardArea().runAction(act::moveTo(kCompareMoveSeconds, to), kTagDuelMove);
+    for (CardSprite* card : seat.cards()) {
+        card->stopAction(kTagDuelMove);
+        card->runAction(act::scaleTo(kCompareMoveSeconds, scale), kTagDuelMove);
+    }
 }
 
 void GameLayer::cancelComparison()
 {
     m_bIsCompare = false;
+    stopAction(kTagDuelEnds);
+    m_duelHolds = {};
+    m_duelPlace = {};
     for (Chair chair = 0; chair < kChairs; ++chair)
         unschedule(breakKey(chair));
     unschedule(kResumeKey);

@@ -44,6 +44,10 @@ private:
     void showFaces(Chair chair, const Hand& hand);
     void showCardType(Chair chair, Hand hand);
     void moveCards(Chair chair, engine::Vec2 to, float scale);
+    /// The place in the middle that no hand holds, that side's when it is free.
+    size_t freeDuelPlace(size_t side) const;
+    /// Sends home the hands that no other comparison still holds.
+    void endDuel(const std::array<Chair, 2>& chairs);
     void cancelComparison();
     float cardScale(Chair chair) const;
     void showTotal(int64_t total);
@@ -82,6 +86,10 @@ private:
     Chair m_winner = 0;
     /// From the own compare button until the cards start back.
     bool m_bIsCompare = false;
+    /// How many comparisons under way hold each chair's hand in the middle, and where it stands there. A chair in two
+    /// comparisons close together goes home when the later one ends.
+    ByChair<int> m_duelHolds{};
+    ByChair<std::optional<size_t>> m_duelPlace{};
 };
 
 } // namespace zjh_game
