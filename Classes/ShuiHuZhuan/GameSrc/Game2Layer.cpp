@@ -59,7 +59,7 @@ bool isFace(uint8_t die)
 
 } // namespace
 
-Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> onOver)
+Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(const DoubleUpOutcome&)> onOver)
     : MachineLayer("shz_res/SHZ_Game2Layer.csb"), m_offeredStake(offeredStake), m_onOver(std::move(onOver))
 {
     ui::onClick(*this, "Button_half", [this] { stake(Stake::Half, m_offeredStake / 2); });
@@ -98,6 +98,7 @@ void Game2Layer::stake(Stake choice, int64_t amount)
         return;
     }
     sendStake(choice);
+    m_credited = std::max<int64_t>(m_offeredStake - amount, 0);
     initDiceView(amount);
 }
 
@@ -108,16 +109,15 @@ void Game2Layer::guess(Guess choice, const char* button)
     chip.setPosition(node(button).position());
     chip.setVisible(true);
     sendGuess(choice);
-    // Dice that never come leave the player with the win as the server last stated it: the spin's, or the last roll's.
-    const int64_t standing = m_result.amount > 0 ? m_result.amount : m_offeredStake;
-    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this, standing] { finish(standing); });
+    // Without the dice the stake is neither won nor lost: the reels take the result when it comes.
+    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this] { finish(std::nullopt); });
 }
 
-void Game2Layer::finish(int64_t kept)
+void Game2Layer::finish(std::optional<int64_t> returned)
 {
     setGameStatus(GameStatus::Over);
     sendCollect();
-    m_onOver(kept);
+    m_onOver({m_credited, m_stakeInPlay, returned});
     close();
 }
 
@@ -169,6 +169,7 @@ void Game2Layer::initWaittingView()
 void Game2Layer::initDiceView(int64_t stakeInPlay)
 {
     setGameStatus(GameStatus::Shaking);
+    m_stakeInPlay = stakeInPlay;
     showFigure("Text_Yafen", stakeInPlay);
     playDealer(kDealerShakes.once(), {7, 14});
     AudioMgr::getInstance().playSHZ_Game2DickAudio();
