@@ -305,6 +305,15 @@ TEST_F(ReelTest, DiceThatComeLateStillDecideTheStake)
     screen.advance(3.5);
     EXPECT_EQ(figure("Text_getCoins"), 9);
     EXPECT_EQ(sentGame(1).size(), 2U);
+
+    // Dice that no guess waits for are not the next double-up's.
+    ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
+    screen.tap("Button_Game2");
+    screen.finishTransition();
+    sendGame(103, Bytes(10).u8(0, 6).u8(1, 6).i64(2, 18));
+    screen.advance(2);
+    EXPECT_TRUE(isEnabled("Button_all"));
+    EXPECT_FALSE(screen.isShown("Node_saizi"));
 }
 
 TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)

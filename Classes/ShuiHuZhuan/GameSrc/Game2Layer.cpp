@@ -109,12 +109,14 @@ void Game2Layer::guess(Guess choice, const char* button)
     chip.setPosition(node(button).position());
     chip.setVisible(true);
     sendGuess(choice);
+    m_guessOutstanding = true;
     // Without the dice the stake is neither won nor lost: the reels take the result when it comes.
     m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this] { finish(std::nullopt); });
 }
 
 void Game2Layer::finish(std::optional<int64_t> returned)
 {
+    m_guessOutstanding = false;
     setGameStatus(GameStatus::Over);
     sendCollect();
     m_onOver({m_credited, m_stakeInPlay, returned});
@@ -123,7 +125,7 @@ void Game2Layer::finish(std::optional<int64_t> returned)
 
 void Game2Layer::onGameMassage(uint16_t sub, wire::Reader in)
 {
-    const auto result = ServerSub{sub} == ServerSub::Dice ? DiceResult::decode(in) : std::nullopt;
+    const auto result = takes(sub) && ServerSub{sub} == ServerSub::Dice ? DiceResult::decode(in) : std::nullopt;
     if (result)
         onGameStart(*result);
 }
@@ -136,6 +138,7 @@ void Game2Layer::onExit()
 void Game2Layer::onGameStart(const DiceResult& result)
 {
     m_diceWait.remove();
+    m_guessOutstanding = false;
     m_result = result;
     initOpenDiceCup();
 }

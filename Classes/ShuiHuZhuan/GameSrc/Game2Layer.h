@@ -25,6 +25,8 @@ public:
     Game2Layer(int64_t offeredStake, std::function<void(const DoubleUpOutcome&)> onOver);
 
     void onGameMassage(uint16_t sub, wire::Reader in) override;
+    /// Dice that come when no guess waits for them are the reels' own, late for an earlier double-up.
+    bool takes(uint16_t sub) const override { return ServerSub{sub} != ServerSub::Dice || m_guessOutstanding; }
     void onExit() override;
 
 private:
@@ -49,6 +51,7 @@ private:
     int64_t m_credited = 0;
     int64_t m_stakeInPlay = 0;
     DiceResult m_result;
+    bool m_guessOutstanding = false;
     /// The hall's wait, from a guess until the dice come.
     engine::Ref<ModeLayer> m_diceWait;
 };

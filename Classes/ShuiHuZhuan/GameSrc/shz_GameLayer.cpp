@@ -127,6 +127,11 @@ void GameLayer::OnUserScore(const UserPtr& user)
     topLayer().showGold(user->gold);
 }
 
+void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
+{
+    layerFor(sub).onGameMassage(sub, in);
+}
+
 void GameLayer::onGameMassage(uint16_t sub, wire::Reader in)
 {
     if (ServerSub{sub} == ServerSub::Dice) {

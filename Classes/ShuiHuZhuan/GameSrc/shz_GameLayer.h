@@ -14,7 +14,7 @@ public:
     GameLayer();
 
     void onGameMassage(uint16_t sub, wire::Reader in) override;
-    void onGameMessage(uint16_t sub, wire::Reader in) override { topLayer().onGameMassage(sub, in); }
+    void onGameMessage(uint16_t sub, wire::Reader in) override;
     void onGameScene(uint8_t status, wire::Reader in) override;
     void OnUserScore(const UserPtr& user) override;
     void onBackKey() override { m_session->leave(); }
@@ -59,6 +59,7 @@ private:
     void openBonus();
     void pushSideGame(const std::shared_ptr<MachineLayer>& game);
     MachineLayer& topLayer() { return m_sideGame ? *m_sideGame : *this; }
+    MachineLayer& layerFor(uint16_t sub) { return m_sideGame && m_sideGame->takes(sub) ? *m_sideGame : *this; }
 
     void showTip(const std::string& tip);
     void showWinBanner();
