@@ -75,6 +75,29 @@ protected:
         return sum / count;
     }
 
+    /// The server's word that it has paid the player.
+    void payOut(int64_t amount)
+    {
+        servers.table().settle(servers.player(), amount);
+        settle();
+    }
+
+    /// Guesses, and lets the wait for the dice give up; the server hears that the double-up is left.
+    void giveUpOnTheDice()
+    {
+        const size_t collected = collects();
+        ASSERT_TRUE(waitUntilEnabled("Button_big"));
+        screen.tap("Button_big");
+        screen.advance(29);
+        EXPECT_TRUE(screen.showsPicture("waiting.png"));
+        screen.advance(1.1);
+        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
+        screen.tap("pop_ensure");
+        ASSERT_TRUE(screen.waitFor("Button_Start"));
+        screen.finishTransition();
+        EXPECT_EQ(collects(), collected + 1);
+    }
+
     void guessBig(const Bytes& result)
     {
         ASSERT_TRUE(waitUntilEnabled("Button_big"));
@@ -203,8 +226,9 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_EQ(figure("Text_Yafen"), 6);
     guessBig(Bytes(10).u8(0, 0).u8(1, 9));
     ASSERT_TRUE(screen.waitFor("Button_Start"));
-    EXPECT_EQ(screen.textOf("Text_Tips"), "祝您好运！");
-    EXPECT_EQ(figure("Text_getCoins"), 0);
+    // The 4 of the 7 that the half stake left out were paid out before the dice, and stand.
+    EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
+    EXPECT_EQ(figure("Text_getCoins"), 4);
     EXPECT_FALSE(screen.isShown("Text_Win"));
     lookAt("reel_dice_lost");
     EXPECT_THAT(sentGame(1), ElementsAre(Bytes::of({0})));
@@ -228,39 +252,68 @@ TEST_F(ReelTest, TheDiceAreTakenOrLost)
     EXPECT_TRUE(hasLeft());
 }
 
-TEST_F(ReelTest, DiceThatNeverComeLeaveTheDoubleUpWithTheLastWin)
+TEST_F(ReelTest, DiceThatComeLateStillDecideTheStake)
 {
     sitAtScriptedMachine();
-    // Before any roll the spin's win stands; after a won roll, that roll's.
-    for (const auto& [wonRoll, standing] : {std::pair{false, 7}, {true, 14}}) {
-        SCOPED_TRACE(standing);
-        winAndOpenDice(7);
-        screen.tap("Button_all");
-        if (wonRoll) {
-            guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 14));
-            ASSERT_TRUE(waitUntilEnabled("Button_Go"));
-            screen.tap("Button_Go");
-        }
-        const size_t collected = collects();
-        ASSERT_TRUE(waitUntilEnabled("Button_big"));
-        screen.tap("Button_big");
-        screen.advance(29);
-        EXPECT_TRUE(screen.showsPicture("waiting.png"));
-        screen.advance(1.1);
-        EXPECT_EQ(popUpText(), "服务器连接超时，请稍后重试");
-        screen.finishTransition();
-        if (!wonRoll)
-            lookAt("reel_dice_gave_up");
-        screen.tap("pop_ensure");
-        ASSERT_TRUE(screen.waitFor("Button_Start"));
-        EXPECT_EQ(collects(), collected + 1) << "the server hears that the win is taken";
-        EXPECT_EQ(figure("Text_getCoins"), standing);
-        EXPECT_EQ(screen.textOf("Text_Tips"), "恭喜中奖！");
-        // A roll that comes too late is no longer the double-up's.
-        sendGame(103, Bytes(10).u8(0, 1).u8(1, 1).i64(2, 0));
-        screen.advance(2);
-        EXPECT_EQ(figure("Text_getCoins"), standing);
-    }
+    const int64_t gold = servers.accounts().first().gold;
+    // Half of 40 is staked, and the server pays the other half out at once.
+    winAndOpenDice(40);
+    screen.tap("Button_half");
+    payOut(20);
+    giveUpOnTheDice();
+    EXPECT_EQ(figure("Text_getCoins"), 20) << "what was paid out stands";
+    EXPECT_EQ(screen.textOf("Text_Tips"), "比倍押注20，等待结果");
+    EXPECT_FALSE(screen.isShown("Node_Tips"));
+    EXPECT_FALSE(isEnabled("Button_Game2")) << "the staked half is not the player's to double again";
+    lookAt("reel_dice_gave_up");
+
+    // The dice come 40 s after the guess, and win.
+    screen.advance(10);
+    sendGame(103, Bytes(10).u8(0, 4).u8(1, 6).i64(2, 40));
+    payOut(40);
+    EXPECT_EQ(figure("Text_getCoins"), 60);
+    EXPECT_EQ(screen.textOf("Text_Tips"), "比倍赢得40");
+    EXPECT_EQ(figure("Text_Coins"), gold + 60);
+    lookAt("reel_dice_late_win");
+    // The same roll once more is nothing new, and the next spin starts from the gold the server says.
+    sendGame(103, Bytes(10).u8(0, 4).u8(1, 6).i64(2, 40));
+    EXPECT_EQ(figure("Text_getCoins"), 60);
+    const size_t collected = collects();
+    screen.tap("Button_Start");
+    EXPECT_EQ(collects(), collected + 1);
+    EXPECT_EQ(starts(), 2U);
+    sendGame(100, spin(0));
+    EXPECT_EQ(figure("Text_getCoins"), 0);
+    EXPECT_EQ(figure("Text_Coins"), gold + 60);
+
+    // After a won roll all of it is at stake again; the player spins on before the dice come, and they lose.
+    screen.advance(4);
+    winAndOpenDice(7);
+    screen.tap("Button_all");
+    guessBig(Bytes(10).u8(0, 4).u8(1, 6).i64(2, 14));
+    ASSERT_TRUE(waitUntilEnabled("Button_Go"));
+    screen.tap("Button_Go");
+    giveUpOnTheDice();
+    EXPECT_EQ(figure("Text_getCoins"), 0);
+    EXPECT_EQ(screen.textOf("Text_Tips"), "比倍押注14，等待结果");
+    screen.tap("Button_Start");
+    sendGame(100, spin(9));
+    sendGame(103, Bytes(10).u8(0, 1).u8(1, 1).i64(2, 0));
+    EXPECT_EQ(screen.textOf("Text_Tips"), "比倍押注14已输");
+    lookAt("reel_dice_late_loss");
+    EXPECT_EQ(figure("Text_getCoins"), 0) << "the spin on the reels has not stopped yet";
+    screen.advance(3.5);
+    EXPECT_EQ(figure("Text_getCoins"), 9);
+    EXPECT_EQ(sentGame(1).size(), 2U);
+
+    // Dice that no guess waits for are not the next double-up's.
+    ASSERT_TRUE(waitUntilEnabled("Button_Game2"));
+    screen.tap("Button_Game2");
+    screen.finishTransition();
+    sendGame(103, Bytes(10).u8(0, 6).u8(1, 6).i64(2, 18));
+    screen.advance(2);
+    EXPECT_TRUE(isEnabled("Button_all"));
+    EXPECT_FALSE(screen.isShown("Node_saizi"));
 }
 
 TEST_F(ReelTest, TheRingWaitsForItsRecordsAndReturns)

@@ -59,7 +59,7 @@ bool isFace(uint8_t die)
 
 } // namespace
 
-Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(int64_t kept)> onOver)
+Game2Layer::Game2Layer(int64_t offeredStake, std::function<void(const DoubleUpOutcome&)> onOver)
     : MachineLayer("shz_res/SHZ_Game2Layer.csb"), m_offeredStake(offeredStake), m_onOver(std::move(onOver))
 {
     ui::onClick(*this, "Button_half", [this] { stake(Stake::Half, m_offeredStake / 2); });
@@ -98,6 +98,7 @@ void Game2Layer::stake(Stake choice, int64_t amount)
         return;
     }
     sendStake(choice);
+    m_credited = std::max<int64_t>(m_offeredStake - amount, 0);
     initDiceView(amount);
 }
 
@@ -108,22 +109,23 @@ void Game2Layer::guess(Guess choice, const char* button)
     chip.setPosition(node(button).position());
     chip.setVisible(true);
     sendGuess(choice);
-    // Dice that never come leave the player with the win as the server last stated it: the spin's, or the last roll's.
-    const int64_t standing = m_result.amount > 0 ? m_result.amount : m_offeredStake;
-    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this, standing] { finish(standing); });
+    m_guessOutstanding = true;
+    // Without the dice the stake is neither won nor lost: the reels take the result when it comes.
+    m_diceWait = HallDataMgr::getInstance().AddwaitLayer("", [this] { finish(std::nullopt); });
 }
 
-void Game2Layer::finish(int64_t kept)
+void Game2Layer::finish(std::optional<int64_t> returned)
 {
+    m_guessOutstanding = false;
     setGameStatus(GameStatus::Over);
     sendCollect();
-    m_onOver(kept);
+    m_onOver({m_credited, m_stakeInPlay, returned});
     close();
 }
 
 void Game2Layer::onGameMassage(uint16_t sub, wire::Reader in)
 {
-    const auto result = ServerSub{sub} == ServerSub::Dice ? DiceResult::decode(in) : std::nullopt;
+    const auto result = takes(sub) && ServerSub{sub} == ServerSub::Dice ? DiceResult::decode(in) : std::nullopt;
     if (result)
         onGameStart(*result);
 }
@@ -136,6 +138,7 @@ void Game2Layer::onExit()
 void Game2Layer::onGameStart(const DiceResult& result)
 {
     m_diceWait.remove();
+    m_guessOutstanding = false;
     m_result = result;
     initOpenDiceCup();
 }
@@ -169,6 +172,7 @@ void Game2Layer::initWaittingView()
 void Game2Layer::initDiceView(int64_t stakeInPlay)
 {
     setGameStatus(GameStatus::Shaking);
+    m_stakeInPlay = stakeInPlay;
     showFigure("Text_Yafen", stakeInPlay);
     playDealer(kDealerShakes.once(), {7, 14});
     AudioMgr::getInstance().playSHZ_Game2DickAudio();

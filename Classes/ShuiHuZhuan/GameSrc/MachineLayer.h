@@ -24,6 +24,8 @@ public:
     static constexpr int kTag = 100;
 
     virtual void onGameMassage(uint16_t sub, wire::Reader in) = 0;
+    /// Whether a message of that sub is this layer's while it is on top; the reels take the others.
+    virtual bool takes(uint16_t /*sub*/) const { return true; }
     void showGold(int64_t gold);
 
 protected:

@@ -2,7 +2,6 @@
 
 #include "DataMgrSrc/GameDataMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
-#include "ShuiHuZhuan/GameSrc/Game2Layer.h"
 #include "ShuiHuZhuan/GameSrc/Game3Layer.h"
 #include "ShuiHuZhuan/GameSrc/Lobby.h"
 #include "ShuiHuZhuan/GameSrc/shz_SettingLayer.h"
@@ -128,8 +127,18 @@ void GameLayer::OnUserScore(const UserPtr& user)
     topLayer().showGold(user->gold);
 }
 
+void GameLayer::onGameMessage(uint16_t sub, wire::Reader in)
+{
+    layerFor(sub).onGameMassage(sub, in);
+}
+
 void GameLayer::onGameMassage(uint16_t sub, wire::Reader in)
 {
+    if (ServerSub{sub} == ServerSub::Dice) {
+        if (const auto dice = DiceResult::decode(in))
+            onLateDice(*dice);
+        return;
+    }
     const auto result = ServerSub{sub} == ServerSub::Spin ? SpinResult::decode(in) : std::nullopt;
     if (result)
         onGameStart(*result);
@@ -199,6 +208,7 @@ void GameLayer::requestStart()
 void GameLayer::game1Begin()
 {
     m_gameMode = GameMode::Spinning;
+    m_unansweredOnReels = false;
     unschedule("banner");
     enableGame2Btn(false);
     showFigure("Text_getCoins", 0);
@@ -257,18 +267,46 @@ void GameLayer::countDown(int secondsLeft)
 void GameLayer::openDoubleUp()
 {
     enableGame2Btn(false);
-    pushSideGame(make<Game2Layer>(m_result.win, [this](int64_t kept) { onDoubleUpOver(kept); }));
+    pushSideGame(make<Game2Layer>(m_result.win, [this](const DoubleUpOutcome& outcome) { onDoubleUpOver(outcome); }));
 }
 
-void GameLayer::onDoubleUpOver(int64_t kept)
+void GameLayer::onDoubleUpOver(const DoubleUpOutcome& outcome)
 {
-    // The dice decide what the spin has won in the end: a loss takes the win off the screen.
-    m_result.win = kept;
-    showFigure("Text_getCoins", kept);
-    if (!m_result.hasWon())
-        node("Node_Tips").setVisible(false);
-    if (m_gameMode != GameMode::Countdown)
+    showDoubleUpOutcome(outcome);
+    if (m_gameMode == GameMode::Countdown)
+        return;
+    if (!outcome.returned)
+        showTip(format("比倍押注%lld，等待结果", static_cast<long long>(outcome.staked)));
+    else
         showTip(m_result.hasWon() ? kWinTip : kGoodLuck);
+}
+
+void GameLayer::showDoubleUpOutcome(const DoubleUpOutcome& outcome)
+{
+    // What the spin has won in the end is what was paid out before the dice, and what they gave back.
+    m_unanswered = outcome.returned ? std::nullopt : std::optional(outcome);
+    m_unansweredOnReels = !outcome.returned;
+    m_result.win = outcome.total();
+    showFigure("Text_getCoins", m_result.win);
+    node("Node_Tips").setVisible(false);
+}
+
+void GameLayer::onLateDice(const DiceResult& dice)
+{
+    if (!m_unanswered)
+        return;
+    DoubleUpOutcome outcome = *std::exchange(m_unanswered, std::nullopt);
+    outcome.returned = std::max<int64_t>(dice.amount, 0);
+    // Once the reels have spun again, the figures are the new spin's: only the tip tells what became of the stake.
+    if (m_unansweredOnReels) {
+        showDoubleUpOutcome(outcome);
+        if (m_result.hasWon())
+            showWinBanner();
+    }
+    if (*outcome.returned > 0)
+        showTip(format("比倍赢得%lld", static_cast<long long>(*outcome.returned)));
+    else
+        showTip(format("比倍押注%lld已输", static_cast<long long>(outcome.staked)));
 }
 
 void GameLayer::openBonus()

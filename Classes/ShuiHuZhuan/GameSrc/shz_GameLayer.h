@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShuiHuZhuan/GameSrc/Game2Layer.h"
 #include "ShuiHuZhuan/GameSrc/MachineLayer.h"
 #include "ShuiHuZhuan/GameSrc/ReelView.h"
 #include "table/TableSession.h"
@@ -13,7 +14,7 @@ public:
     GameLayer();
 
     void onGameMassage(uint16_t sub, wire::Reader in) override;
-    void onGameMessage(uint16_t sub, wire::Reader in) override { topLayer().onGameMassage(sub, in); }
+    void onGameMessage(uint16_t sub, wire::Reader in) override;
     void onGameScene(uint8_t status, wire::Reader in) override;
     void OnUserScore(const UserPtr& user) override;
     void onBackKey() override { m_session->leave(); }
@@ -51,10 +52,14 @@ private:
     void closeTurn();
     void countDown(int secondsLeft);
     void openDoubleUp();
-    void onDoubleUpOver(int64_t kept);
+    void onDoubleUpOver(const DoubleUpOutcome& outcome);
+    /// Dice that come after the double-up gave up on them.
+    void onLateDice(const DiceResult& dice);
+    void showDoubleUpOutcome(const DoubleUpOutcome& outcome);
     void openBonus();
     void pushSideGame(const std::shared_ptr<MachineLayer>& game);
     MachineLayer& topLayer() { return m_sideGame ? *m_sideGame : *this; }
+    MachineLayer& layerFor(uint16_t sub) { return m_sideGame && m_sideGame->takes(sub) ? *m_sideGame : *this; }
 
     void showTip(const std::string& tip);
     void showWinBanner();
@@ -76,6 +81,10 @@ private:
     SpinResult m_result;
     GameMode m_gameMode = GameMode::Ready;
     bool m_auto = false;
+    /// The double-up whose last guess went unanswered, while its dice may still come.
+    std::optional<DoubleUpOutcome> m_unanswered;
+    /// Whether the reels still show the spin whose win is at stake there.
+    bool m_unansweredOnReels = false;
 };
 
 } // namespace shz_game
