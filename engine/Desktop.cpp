@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kModule[] = "libgamehall_gtk.so";
 
-using OpenShell = shell::Shell* (*)(const char*);
+using OpenShell = shell::Shell* (*)(const char*, shell::LogLine);
 
 /// A page lies over everything that the game draws. It is hidden while one drawing over it covers at least this share
 /// of it, as a pop-up, its mask or a fading scene does; an ornament of the page's own frame covers less.
@@ -83,7 +83,7 @@ shell::Shell* Desktop::start()
     const OpenShell open = loadModule();
     if (!open)
         return nullptr;
-    m_shell.reset(open(std::getenv("DISPLAY")));
+    m_shell.reset(open(std::getenv("DISPLAY"), [](const char* line) { logWarning(line); }));
     if (!m_shell) {
         logWarning("The desktop's toolkit cannot reach the display");
         return nullptr;
@@ -113,12 +113,13 @@ std::shared_ptr<DesktopPage> Desktop::openPage()
     return page;
 }
 
-void Desktop::chooseFile(const std::string& title, const shell::FileFilter& filter,
+bool Desktop::chooseFile(const std::string& title, const shell::FileFilter& filter,
                          std::function<void(std::optional<std::string>)> chosen)
 {
-    if (shell::Shell* toolkit = start())
-        return toolkit->chooseFile(m_window, title, filter, std::move(chosen));
-    chosen(std::nullopt);
+    shell::Shell* toolkit = start();
+    if (toolkit)
+        toolkit->chooseFile(m_window, title, filter, std::move(chosen));
+    return toolkit != nullptr;
 }
 
 void Desktop::endFrame()

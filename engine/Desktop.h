@@ -51,8 +51,9 @@ public:
 
     /// A new page over the game's window, or null where pages cannot be shown. The first call starts the toolkit.
     std::shared_ptr<DesktopPage> openPage();
-    /// Opens the toolkit's file chooser; answers with nothing at once where there is none.
-    void chooseFile(const std::string& title, const shell::FileFilter& filter,
+    /// Opens the toolkit's file chooser, or brings the open one to the front. False where there is none, and then
+    /// `chosen` is never called.
+    bool chooseFile(const std::string& title, const shell::FileFilter& filter,
                     std::function<void(std::optional<std::string>)> chosen);
 
     /// Hides the pages that no node placed in the frame just drawn, and lets the toolkit handle its events.

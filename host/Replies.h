@@ -30,6 +30,8 @@ struct Replies {
     engine::Slot<> updateNotOffered;
     /// A host without dialogs of its own has the client put a question to the player.
     engine::Slot<const std::string& /*question*/, std::function<void()> /*onYes*/> askPlayer;
+    /// And tells the player something.
+    engine::Slot<const std::string& /*message*/> tellPlayer;
     engine::Slot<const Identity&, uint8_t /*gender*/> WXLoginSuccess;
     engine::Slot<const Identity&, uint8_t /*logon method*/> thirdLoginSuccess;
     engine::Slot<const Credentials&> Login;

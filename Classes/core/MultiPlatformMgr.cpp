@@ -57,6 +57,9 @@ MultiPlatformMgr::MultiPlatformMgr() : m_vibrate(HallDataMgr::getInstance().vibr
     m_hostCalls.push_back(calls.UpdateConfirm.set(UpdateConfirm));
     m_hostCalls.push_back(calls.updateNotOffered.set(continueWithoutUpdate));
     m_hostCalls.push_back(calls.askPlayer.set(ask));
+    m_hostCalls.push_back(calls.tellPlayer.set([](const std::string& message) {
+        HallDataMgr::getInstance().AddpopLayer("提示", message, ModeType::Message);
+    }));
     m_hostCalls.push_back(calls.nativeDidPickImgFinish.set([this](const std::string& path) { onImagePicked(path); }));
 }
 

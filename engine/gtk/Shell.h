@@ -14,7 +14,11 @@
 /// interface is plain C++.
 namespace engine::shell {
 
-/// One web page over the game's window. It starts hidden.
+/// Takes one line for the game's log.
+using LogLine = void (*)(const char* line);
+
+/// One web page over the game's window. It starts hidden. It refuses whatever it cannot show rather than save it, has
+/// no context menu, and loads its page once more when the web engine's process for it ends.
 class Page {
 public:
     virtual ~Page() = default;
@@ -44,7 +48,8 @@ public:
     /// game's: the page calls `back` for it, from within `pump`.
     virtual std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
                                            std::function<void()> back) = 0;
-    /// Opens the chooser beside the game's window; the game goes on while it is open.
+    /// Opens the chooser beside the game's window; the game goes on while it is open. Asked while one is open, brings
+    /// that one to the front instead; only the open one answers.
     virtual void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,
                             FileChosen chosen) = 0;
     /// Handles what the toolkit has waiting, without blocking.
@@ -54,7 +59,9 @@ public:
 } // namespace engine::shell
 
 extern "C" {
-/// Connects to the display that the game's window is on; null when the toolkit cannot reach it. The caller owns the
+/// Connects to the display that the game's window is on, whatever backend the environment asks the toolkit for; null
+/// when the toolkit cannot reach it. The module's lines, and the toolkit's warnings, go to `log`. The caller owns the
 /// result and destroys it before the process ends, which closes every page and ends the web engine's processes.
-__attribute__((visibility("default"))) engine::shell::Shell* gamehall_open_shell(const char* display);
+__attribute__((visibility("default"))) engine::shell::Shell* gamehall_open_shell(const char* display,
+                                                                                 engine::shell::LogLine log);
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kInstallationKey[] = "installation_id";
 constexpr uint8_t kChannelLogonMethod = 1;
+constexpr char kNoChooser[] = "此桌面无法打开选择图片的窗口";
 
 } // namespace
 
@@ -88,10 +89,14 @@ void DesktopHost::choosePhoto(engine::Slot<const std::string&> Replies::*answer)
         "图片 (PNG、JPEG、GIF)",
         {"image/png", "image/jpeg", "image/gif"},
         {"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG", "*.gif", "*.GIF"}};
-    engine::desktop().chooseFile("选择头像图片", pictures, [answer](std::optional<std::string> file) {
-        if (file)
-            post(answer, *file);
-    });
+    const bool opened =
+        engine::desktop().chooseFile("选择头像图片", pictures, [answer](std::optional<std::string> file) {
+            if (file)
+                post(answer, *file);
+        });
+    // The player pressed a button and is told why nothing opens.
+    if (!opened)
+        post(&Replies::tellPlayer, std::string(kNoChooser));
 }
 
 void DesktopHost::exitToOs()

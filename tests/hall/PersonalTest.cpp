@@ -313,10 +313,10 @@ TEST_F(PersonalTest, TheDesktopHostHandsOverTheChosenPhoto)
         screen.advance(1);
     };
 
-    // Without a display there is no chooser, and as with a cancelled one nothing is handed over.
+    // Without a display there is no chooser: the player is told so, and nothing is handed over.
     chooseWith("");
     EXPECT_THAT(asked(123), IsEmpty());
-    EXPECT_EQ(popUpText(), std::nullopt);
+    confirm("此桌面无法打开选择图片的窗口");
 
     chooseWith(photo);
     Bytes upload = signedRequest(9352);

@@ -1,3 +1,4 @@
+#include "host/Host.h"
 #include "tests/window/WindowJourney.h"
 
 namespace window_test {
@@ -16,6 +17,18 @@ protected:
     }
 
     size_t uploads() { return servers.received(standin::Line::Login, 3, 123).size(); }
+
+    /// Clicks one of the chooser's two buttons at its bottom right corner, "打开" or "取消", and checks that the
+    /// toolkit complained of nothing while it handled the click.
+    void answer(bool open)
+    {
+        const engine::Rect chooser = display().windowOf(kChooser);
+        const size_t complaints = logs.count("CRITICAL");
+        display().click({chooser.maxX() - (open ? 49.0f : 138.0f), chooser.maxY() - 22});
+        EXPECT_TRUE(runUntil([] { return !display().showsWindow(kChooser); }));
+        runFor(0.5);
+        EXPECT_EQ(logs.count("CRITICAL"), complaints);
+    }
 
     /// Presses a key or types into the chooser, and waits until the chooser has shown it and come to rest (it
     /// completes typed paths as it goes).
@@ -43,9 +56,12 @@ TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
 
     openChooser();
     shoot("photo_chooser");
-    display().pressKey("Escape");
-    ASSERT_TRUE(runUntil([] { return !display().showsWindow(kChooser); }));
-    runFor(0.5);
+    // Asked again, the open chooser comes to the front; no second one opens. The modal chooser keeps the clicks from
+    // the game's window here, so the photo button's call to the host stands for the press.
+    host::current().openphoto();
+    runFor(1);
+    EXPECT_EQ(display().windowsNamed(kChooser), 1);
+    answer(false);
     EXPECT_EQ(uploads(), 0u);
 
     openChooser();
@@ -53,7 +69,7 @@ TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
     intoChooser([] { display().pressKey("ctrl+l"); });
     intoChooser([&] { display().typeText(photo); });
 
-    display().pressKey("Return");
+    answer(true);
     const bool uploaded = runUntil([this] { return uploads() == 1; });
     shoot("photo_chosen");
     ASSERT_TRUE(uploaded);

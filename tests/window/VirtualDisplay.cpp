@@ -137,9 +137,10 @@ void VirtualDisplay::movePointer(engine::Vec2 at) const
     run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
 }
 
-void VirtualDisplay::click(engine::Vec2 at) const
+void VirtualDisplay::click(engine::Vec2 at, int button) const
 {
-    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " click 1");
+    run("mousemove --sync " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " click " +
+        std::to_string(button));
 }
 
 void VirtualDisplay::scroll(engine::Vec2 at, int notches) const
@@ -158,6 +159,35 @@ bool VirtualDisplay::showsWindow(const std::string& title) const
     const std::string command =
         "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+int VirtualDisplay::windowsNamed(const std::string& title) const
+{
+    const std::string command =
+        "DISPLAY=" + m_name + " xdotool search --onlyvisible --name '" + title + "' 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    int windows = 0;
+    char line[256];
+    while (output && fgets(line, sizeof line, output.get()))
+        ++windows;
+    return windows;
+}
+
+int VirtualDisplay::topLevelWindows() const
+{
+    Window root = DefaultRootWindow(m_connection);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(m_connection, root, &root, &parent, &children, &count);
+    int shown = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes window;
+        shown += XGetWindowAttributes(m_connection, children[i], &window) && window.map_state == IsViewable;
+    }
+    if (children)
+        XFree(children);
+    return shown;
 }
 
 engine::Rect VirtualDisplay::windowOf(const std::string& title) const

@@ -26,13 +26,17 @@ public:
     /// The top-level window that covers the most of the screen, in the screen's pixels from its top left corner.
     engine::Rect largestWindow() const;
     void movePointer(engine::Vec2 screenPixel) const;
-    /// Moves the pointer there and clicks the left button, as the server's input would.
-    void click(engine::Vec2 screenPixel) const;
+    /// Moves the pointer there and clicks a button (1 the left, 3 the right), as the server's input would.
+    void click(engine::Vec2 screenPixel, int button = 1) const;
     void scroll(engine::Vec2 screenPixel, int notches) const;
     /// Gives the keyboard to the top-level window of that title, waiting until there is one.
     void focusWindow(const std::string& title) const;
     /// Whether a top-level window of that title is shown.
     bool showsWindow(const std::string& title) const;
+    /// How many windows of that title are shown.
+    int windowsNamed(const std::string& title) const;
+    /// How many top-level windows are shown, menus included.
+    int topLevelWindows() const;
     /// Where the top-level window of that title is on the screen; empty when none is shown.
     engine::Rect windowOf(const std::string& title) const;
     void typeText(const std::string& text) const;

@@ -3,10 +3,13 @@
 #include "tests/window/WindowJourney.h"
 
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <utility>
 
 namespace window_test {
@@ -17,6 +20,66 @@ constexpr engine::Color kActivity{0xb8, 0x43, 0x2f};
 constexpr engine::Color kRights{0x1d, 0x5c, 0x8c};
 constexpr engine::Color kRanking{0x1f, 0x7a, 0x4d};
 constexpr engine::Color kTopThree{0x6a, 0x3d, 0x9a};
+/// The white cards of the stand-in's pages, below their banner of 56 pixels of the page.
+constexpr engine::Color kCard{0xff, 0xfa, 0xf0};
+constexpr float kBannerHeight = 56;
+/// The test's own pages, and the view's own page of one that cannot be shown.
+constexpr engine::Color kOwnPage{0x8c, 0x5a, 0x1d};
+constexpr engine::Color kCannotShow{0xf4, 0xf1, 0xe8};
+
+/// An HTTP server of the test's own, for what the stand-in's pages never do: answer with files, redirect elsewhere.
+class PageServer {
+public:
+    PageServer()
+    {
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+    ~PageServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+
+    /// Answers GET on that path.
+    void on(const std::string& path, std::function<void(httplib::Response&)> answer)
+    {
+        m_server.Get(path, [this, path, answer](const httplib::Request&, httplib::Response& response) {
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_requests[path];
+            }
+            answer(response);
+        });
+    }
+    /// Answers with a page of the test's colour, its height shared among links to those addresses.
+    void onPage(const std::string& path, const std::vector<std::string>& links)
+    {
+        std::string html = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+html, body { margin: 0; height: 100%; background: #8c5a1d; } a { display: block; height: )" +
+                           std::to_string(100 / std::max<size_t>(links.size(), 1)) + "%; }</style></head><body>";
+        for (const std::string& link : links)
+            html += "<a " + link + "></a>";
+        html += "</body></html>";
+        on(path, [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
+    }
+    int requests(const std::string& path) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_requests.contains(path) ? m_requests.at(path) : 0;
+    }
+    /// A page host setting that points the views here.
+    std::string setting() const { return R"("page_host": "http://127.0.0.1:)" + std::to_string(m_port) + '"'; }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::map<std::string, int> m_requests;
+};
 
 class WebPagesTest : public WindowJourney {
 protected:
@@ -62,6 +125,20 @@ protected:
         return *view;
     }
 
+    /// How far down the page, in the screen's pixels, the first card begins below the banner.
+    static float bannerHeight(const engine::Rect& area)
+    {
+        const engine::Image screen = display().grab();
+        const int x = int(area.center().x);
+        for (int y = int(area.y); y < int(area.maxY()); ++y) {
+            const engine::Color pixel = screen.pixels[y * screen.width + x];
+            if (std::abs(pixel.r - kCard.r) <= 2 && std::abs(pixel.g - kCard.g) <= 2 &&
+                std::abs(pixel.b - kCard.b) <= 2)
+                return float(y) - area.y;
+        }
+        return area.height;
+    }
+
     /// Waits until the area has kept every pixel for half a second.
     bool settles(const engine::Rect& area)
     {
@@ -85,6 +162,9 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
     EXPECT_THAT(view.url(), testing::EndsWith(servers.webHost() + "/bq/copyrightinfo.aspx"));
     const engine::Rect area = onScreen(view);
     EXPECT_TRUE(waitForPage(kRights, area));
+    EXPECT_TRUE(settles(area));
+    // The page is drawn as large as the view is on the screen.
+    EXPECT_NEAR(bannerHeight(area), kBannerHeight * area.width / view.size().width, 2);
     shoot("rights");
 
     // The back key pressed on the page is the game's, which asks whether to quit. The page makes way for the
@@ -198,6 +278,171 @@ TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
     while (!webEngineProcesses().empty() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_THAT(webEngineProcesses(), testing::IsEmpty());
+}
+
+/// A desktop's scale, as the toolkit is handed it: a variable of the environment and its value.
+using DesktopScale = std::pair<const char*, const char*>;
+
+std::string scaleName(const DesktopScale& scale)
+{
+    return std::string(scale.first).substr(4) + "_" + std::to_string(int(std::stod(scale.second) * 100));
+}
+
+class ScaledDesktopTest : public WebPagesTest, public testing::WithParamInterface<DesktopScale> {
+protected:
+    // Before anything starts the toolkit, which reads the scale once.
+    ScaledDesktopTest() { setenv(GetParam().first, GetParam().second, 1); }
+    ~ScaledDesktopTest() override { unsetenv(GetParam().first); }
+};
+
+TEST_P(ScaledDesktopTest, ThePageSitsOnItsViewAtTheSizeOfAnUnscaledDesktop)
+{
+    if (toolkitLoadedBefore)
+        GTEST_SKIP() << "The toolkit reads the desktop's scale once: this case needs a process of its own";
+    start();
+    click("CopyRightBtn");
+    engine::ui::WebView& view = openedView();
+    const engine::Rect area = onScreen(view);
+    // Nothing of the page runs off its view, and its banner and text are as large as at no scale.
+    EXPECT_TRUE(waitForPage(kRights, area, 0.2));
+    EXPECT_TRUE(settles(area));
+    EXPECT_NEAR(bannerHeight(area), kBannerHeight * area.width / view.size().width, 2);
+    shoot("rights_" + scaleName(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaledDesktopTest,
+                         testing::Values(DesktopScale{"GDK_SCALE", "2"}, DesktopScale{"GDK_DPI_SCALE", "1.5"}),
+                         [](const testing::TestParamInfo<DesktopScale>& info) { return scaleName(info.param); });
+
+TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
+{
+    // The player's home folder is the test's own, for the web engine to save into if it would.
+    const std::filesystem::path home = folder.path() / "home";
+    std::filesystem::create_directories(home / "Downloads");
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder.path() / "cache").c_str(), 1);
+    PageServer pages;
+    // A script served as a file to keep, a file that no view shows, and a link that asks to save.
+    pages.onPage("/bq/copyrightinfo.aspx",
+                 {R"(href="/update.sh")", R"(href="/data.bin")", R"(href="/notes.txt" download="notes.txt")"});
+    pages.on("/update.sh", [](httplib::Response& response) {
+        response.set_content("#!/bin/sh\necho updated\n", "text/plain");
+        response.set_header("Content-Disposition", R"(attachment; filename="update.sh")");
+    });
+    pages.on("/data.bin", [](httplib::Response& response) {
+        response.set_content(std::string(4096, '\x7f'), "application/octet-stream");
+    });
+    pages.on("/notes.txt", [](httplib::Response& response) { response.set_content("notes", "text/plain"); });
+    moreSettings = pages.setting();
+    start();
+    click("CopyRightBtn");
+    engine::ui::WebView& view = openedView();
+    const engine::Rect area = onScreen(view);
+    ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
+
+    const std::vector<std::pair<std::string, float>> links = {
+        {"/update.sh", 1 / 6.0f}, {"/data.bin", 3 / 6.0f}, {"/notes.txt", 5 / 6.0f}};
+    for (const auto& [path, down] : links) {
+        display().click({area.center().x, area.y + area.height * down});
+        EXPECT_TRUE(runUntil([&] { return pages.requests(path) > 0; }, 20)) << path;
+        runFor(1.5);
+        // The page stays as it was.
+        EXPECT_TRUE(waitForPage(kOwnPage, area, 0.5)) << path;
+    }
+    EXPECT_EQ(logs.count("A web page may not save"), 3u);
+    shoot("page_saved_nothing");
+
+    // No menu opens on the page, to save a link's file with or to open it elsewhere.
+    const int windows = display().topLevelWindows();
+    display().click({area.center().x, area.y + area.height / 6}, 3);
+    runFor(1);
+    shoot("page_no_menu");
+    EXPECT_EQ(display().topLevelWindows(), windows);
+    if (display().topLevelWindows() != windows)
+        display().pressKey("Escape");
+    click("Close");
+    ASSERT_TRUE(runUntil([this] { return !webView(); }));
+    runFor(1);
+
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        if (entry.is_regular_file())
+            saved.push_back(entry.path().string());
+    EXPECT_THAT(saved, testing::IsEmpty());
+    unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(WebPagesTest, APageWhoseProcessEndsIsLoadedOnceMore)
+{
+    PageServer pages;
+    std::atomic<bool> toFile = false;
+    // The web engine ends a page's process that is redirected to a local file.
+    pages.on("/bq/copyrightinfo.aspx", [&](httplib::Response& response) {
+        if (toFile)
+            return response.set_redirect("file:///etc/hostname");
+        response.set_content(R"(<html><body style="margin: 0; background: #8c5a1d;">
+<a href="/gone" style="display: block; height: 100vh;"></a></body></html>)",
+                             "text/html");
+    });
+    pages.on("/gone", [](httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
+    moreSettings = pages.setting();
+    start();
+    click("CopyRightBtn");
+    engine::ui::WebView& view = openedView();
+    const engine::Rect area = onScreen(view);
+    ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
+    const auto pageLoads = [&] { return pages.requests("/bq/copyrightinfo.aspx"); };
+    const auto ended = [&] { return logs.count("The web page's process"); };
+    EXPECT_EQ(pageLoads(), 1);
+
+    // A crash: the page comes back.
+    const auto crash = [this] {
+        const std::vector<int> processes = webEngineProcesses("WebKitWebProces");
+        ASSERT_THAT(processes, testing::SizeIs(1));
+        kill(processes.front(), SIGKILL);
+    };
+    crash();
+    EXPECT_TRUE(runUntil([&] { return pageLoads() == 2; }, 20));
+    EXPECT_TRUE(waitForPage(kOwnPage, area, 0.5));
+    EXPECT_EQ(ended(), 1u);
+
+    // A link to a local file: the page that the player was on comes back.
+    display().click(area.center());
+    EXPECT_TRUE(runUntil([&] { return pages.requests("/gone") == 1 && pageLoads() == 3; }, 20));
+    EXPECT_TRUE(waitForPage(kOwnPage, area, 0.5));
+    EXPECT_EQ(ended(), 2u);
+
+    // A page that ends its process every time is loaded once more, and then the view says it cannot be shown.
+    toFile = true;
+    crash();
+    EXPECT_TRUE(waitForPage(kCannotShow, area, 0.5));
+    runFor(3);
+    EXPECT_EQ(pageLoads(), 4);
+    EXPECT_EQ(ended(), 4u);
+    EXPECT_EQ(logs.count("is not shown"), 1u);
+    shoot("page_cannot_show");
+
+    click("Close");
+    ASSERT_TRUE(runUntil([this] { return !webView(); }));
+    EXPECT_TRUE(waitForNoPage(kCannotShow, area));
+}
+
+/// A desktop that asks the toolkit for another backend everywhere, while the game's window is on X.
+class OtherBackendTest : public WebPagesTest {
+protected:
+    OtherBackendTest() { setenv("GDK_BACKEND", "wayland", 1); }
+    ~OtherBackendTest() override { unsetenv("GDK_BACKEND"); }
+};
+
+TEST_F(OtherBackendTest, PagesShowOnTheGamesDisplay)
+{
+    if (toolkitLoadedBefore)
+        GTEST_SKIP() << "The toolkit picks its backend once: this case needs a process of its own";
+    start();
+    click("CopyRightBtn");
+    engine::ui::WebView& view = openedView();
+    EXPECT_TRUE(waitForPage(kRights, onScreen(view), 0.2));
+    shoot("rights_other_backend");
 }
 
 } // namespace

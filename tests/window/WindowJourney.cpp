@@ -211,7 +211,7 @@ bool WindowJourney::toolkitLoaded()
     return std::string(std::istreambuf_iterator<char>(maps), {}).find("libgamehall_gtk.so") != std::string::npos;
 }
 
-std::vector<int> WindowJourney::webEngineProcesses() const
+std::vector<int> WindowJourney::webEngineProcesses(std::string_view prefix) const
 {
     std::vector<int> running;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -228,7 +228,7 @@ std::vector<int> WindowJourney::webEngineProcesses() const
         int parent = 0;
         rest >> state >> parent;
         const std::string name = line.substr(line.find('(') + 1, nameEnd - line.find('(') - 1);
-        if (parent == getpid() && state != 'Z' && name.starts_with("WebKit"))
+        if (parent == getpid() && state != 'Z' && name.starts_with(prefix))
             running.push_back(std::stoi(entry.path().filename()));
     }
     return running;

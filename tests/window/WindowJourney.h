@@ -67,8 +67,8 @@ protected:
     static bool toolkitLoaded();
     /// Whether it was before this test's client started; it stays loaded to the end of the process.
     const bool toolkitLoadedBefore = toolkitLoaded();
-    /// The web engine's processes that the client has started and that still run.
-    std::vector<int> webEngineProcesses() const;
+    /// The web engine's processes that the client has started and that still run, those whose name starts so.
+    std::vector<int> webEngineProcesses(std::string_view name = "WebKit") const;
 
     static VirtualDisplay& display();
 
