@@ -1,5 +1,7 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
-// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI.
+// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI. A seed gives one course, so a failure
+// comes back with the seed and the packet count it had; `--gtest_output=json` records each case's seatings, packets by
+// line and a digest of the servers' answers, to compare two runs by.
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
