@@ -67,4 +67,11 @@ T& service()
     return made;
 }
 
+/// The one T of the living runtime if it has been made, else null. Any thread may ask.
+template <class T>
+T* madeService()
+{
+    return detail::serviceInstance<T>.load(std::memory_order_acquire);
+}
+
 } // namespace engine

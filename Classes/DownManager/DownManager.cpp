@@ -141,8 +141,13 @@ void DownManager::startNextTask()
     m_percent = 0;
     files().addSearchPath(task.folder.string(), true);
     try {
-        m_worker = std::jthread([this, download = task.download] { work(*download); });
+        m_atWork = true;
+        m_worker = std::jthread([this, download = task.download] {
+            work(*download);
+            m_atWork = false;
+        });
     } catch (const std::system_error&) {
+        m_atWork = false;
         logWarning("线程创建失败");
         report(Outcome::DownloadFailed);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Token.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -42,6 +43,8 @@ public:
     bool createTaskforDown(const std::string& url, const std::filesystem::path& folder, int kind);
     /// Records a game as installed in that version.
     void setDownInfo(int kind, const std::string& version);
+    /// Whether the worker is downloading or unpacking. A test waits for it to know how many frames the work took.
+    bool isAtWork() const { return m_atWork; }
 
     /// Each is told the game kind. After `downloadFinished` comes either `unpacked` or `unpackFailed`.
     engine::Slot<int> downloadFinished;
@@ -78,5 +81,6 @@ private:
     double m_percent = 0;
     std::deque<Outcome> m_outcomes;
 
+    std::atomic<bool> m_atWork = false;
     std::jthread m_worker;
 };

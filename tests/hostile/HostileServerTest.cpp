@@ -1,12 +1,17 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
-// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI.
+// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI. A seed gives one course, so a failure
+// comes back with the seed and the packet count it had; `--gtest_output=json` records each case's seatings, packets by
+// line and a digest of the servers' answers, to compare two runs by.
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
+#include "core/ModeLayer.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "hall/Regist.h"
 #include "tests/hostile/Saboteur.h"
+#include "tests/support/Sight.h"
 #include "tests/support/Tour.h"
 
 namespace {
@@ -38,23 +43,60 @@ const Commands kGame = Commands(10, {Line::Room, 200, 99, 125}) + Commands{{Line
                                                                            {Line::Room, 100, 100, 101},
                                                                            {Line::Room, 100, 100, 101}};
 
+/// Sums up a stream of packets, so that two runs can be compared.
+class Digest {
+public:
+    void add(const standin::Packet& packet)
+    {
+        mix(static_cast<uint64_t>(packet.line) << 48 | uint64_t(packet.main) << 32 | uint64_t(packet.sub) << 16);
+        const std::vector<uint8_t> body = packet.body.data();
+        mix(body.size());
+        // The server list names ports that the system chose.
+        if (packet.line == Line::Login && packet.main == 101)
+            return;
+        for (const uint8_t byte : body)
+            mix(byte);
+    }
+    std::string text() const { return std::to_string(m_value); }
+
+private:
+    void mix(uint64_t value)
+    {
+        constexpr uint64_t kPrime = 0x100000001b3;
+        m_value = (m_value ^ value) * kPrime;
+    }
+
+    uint64_t m_value = 0xcbf29ce484222325;
+};
+
 class Hostile : public support::Tour {
 protected:
     Hostile() { dice = engine::Random(m_seed); }
 
-    /// Sends bursts with taps and time between them. `arrive` brings the player back whenever they are no longer
-    /// where the test wants them.
-    void attack(const Commands& commands, const std::function<void()>& arrive, const std::function<bool()>& isThere)
+    /// Sends bursts with taps and time between them. Whenever the player is no longer where the test wants them,
+    /// `comeBack` may bring them back as a player would; where it cannot, `arrive` does from a stopped client.
+    void attack(
+        const Commands& commands, const std::function<void()>& arrive, const std::function<bool()>& isThere,
+        const std::function<bool()>& comeBack = [] { return false; })
     {
         Saboteur saboteur(m_seed, commands);
         for (int sent = 0; sent < m_packets;) {
-            if (!isStarted() || !isThere()) {
+            if (!isStarted() || (!isThere() && !comeBack())) {
                 stop();
                 arrive();
+                ++arrivals;
             }
-            saboteur.learn(servers.takeSent());
-            for (int i = 0; i < kPacketsPerBurst; ++i)
-                sent += deliver(saboteur.next());
+            const std::vector<standin::Packet> genuine = servers.takeSent();
+            for (const standin::Packet& packet : genuine)
+                course.add(packet);
+            saboteur.learn(genuine);
+            for (int i = 0; i < kPacketsPerBurst; ++i) {
+                const standin::Packet packet = saboteur.next();
+                if (deliver(packet)) {
+                    ++sent;
+                    ++delivered[packet.line];
+                }
+            }
             servers.takeSent();
             settle();
             tapAtRandom(false);
@@ -65,7 +107,59 @@ protected:
         }
     }
 
+    /// The packets that reached the client, by line.
+    std::map<Line, int> delivered;
+    /// How often `attack` brought the player back from a stopped client.
+    int arrivals = 0;
+    /// What the servers said in earnest; it answers the client, so that it follows the client's course.
+    Digest course;
+
+    /// For comparing runs: `./hostile_tests --gtest_output=json` with the same seed twice.
+    void recordCourse()
+    {
+        RecordProperty("arrivals", arrivals);
+        RecordProperty("room_line", delivered[Line::Room]);
+        RecordProperty("login_line", delivered[Line::Login]);
+        RecordProperty("course", course.text());
+    }
+
+    /// Seats the player at a table of that kind, and again whenever they lose the seat or the connection.
+    void attackTable(int kind)
+    {
+        bool hasWatched = false;
+        const auto arrive = [&] {
+            goToTable(kind);
+            // A round or two teach the saboteur the game's messages.
+            if (!std::exchange(hasWatched, true))
+                play(45);
+        };
+        attack(kGame + kGame + kGame + kRoomServer, arrive,
+               [this] { return isInGame() && servers.connection(Line::Room); });
+    }
+
     void expectWayOut() { EXPECT_TRUE(findWayOut()) << "the player is trapped:\n" << screen.dump(); }
+
+    /// What a player does in a room list whose room connection is gone: closes the message, if any, and taps the
+    /// room again. False where the room list is out of reach.
+    bool tapsTheRoomAgain()
+    {
+        if (isOnPlaza() || isOnLogin())
+            return false;
+        screen.finishTransition();
+        if (const auto* popUp = screen.top<ModeLayer>()) {
+            engine::Node* ok = popUp->find(ModeLayer::kTagEnsure);
+            if (!ok || !reaches(*ok))
+                return false;
+            settle();
+        }
+        engine::Node* card = screen.find("room_" + std::to_string(standin::kOpenRoom));
+        if (!card || !screen.reveal(card) || !reaches(*card))
+            return false;
+        // A table game's card first plays its press.
+        screen.advance(0.25);
+        settle();
+        return servers.connection(Line::Room) != nullptr;
+    }
 
 private:
     /// False when the client has closed that connection.
@@ -83,6 +177,27 @@ private:
         return connection != nullptr;
     }
 
+    /// Taps the node unless something covers it, which the random taps may have opened. True when the tap reached it.
+    bool reaches(engine::Node& node)
+    {
+        const std::optional<engine::Rect> box = support::boxInSight(node);
+        if (!box)
+            return false;
+        engine::input().touchDown(box->center());
+        const bool reached = std::ranges::any_of(engine::input().touchedNodes(), [&node](const engine::Node* taker) {
+            for (; taker && taker != &node; taker = taker->parent()) {
+            }
+            return taker != nullptr;
+        });
+        if (!reached) {
+            engine::input().cancelTouch();
+            return false;
+        }
+        engine::input().touchUp(box->center());
+        screen.pump();
+        return true;
+    }
+
     /// The client connects to whatever a server list names, and a test must not send it to anybody else's machine.
     void keepRoomsOnLoopback(standin::Packet& packet)
     {
@@ -93,22 +208,17 @@ private:
     }
 
     const uint32_t m_seed = fromEnvironment("GAMEHALL_HOSTILE_SEED", 1);
-    const int m_packets = fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 1000);
+
+protected:
+    int m_packets = fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 1000);
 };
 
 class HostileGame : public Hostile, public testing::WithParamInterface<int> {};
 
 TEST_P(HostileGame, TableSurvivesAndCanBeLeft)
 {
-    bool hasWatched = false;
-    const auto arrive = [&] {
-        goToTable(GetParam());
-        // A round or two teach the saboteur the game's messages.
-        if (!std::exchange(hasWatched, true))
-            play(45);
-    };
-    attack(kGame + kGame + kGame + kRoomServer, arrive,
-           [this] { return isInGame() && servers.connection(Line::Room); });
+    attackTable(GetParam());
+    recordCourse();
     expectWayOut();
 }
 
@@ -121,7 +231,16 @@ TEST_P(HostileGame, LobbySurvivesAndCanBeLeft)
         openLobby(GetParam());
         tapRoom(standin::kOpenRoom);
     };
-    attack(kRoomServer + kLoginServer, arrive, [this] { return !isOnPlaza() && !isOnLogin(); });
+    // A refused logon closes the room connection, and so does much else that the servers send; the room line is
+    // where this case belongs, so the player logs on to a room again.
+    attack(
+        kRoomServer + kLoginServer, arrive,
+        [this] { return !isOnPlaza() && !isOnLogin() && servers.connection(Line::Room); },
+        [this] { return tapsTheRoomAgain(); });
+    const int onRoomLine = delivered[Line::Room];
+    const int all = onRoomLine + delivered[Line::Login];
+    recordCourse();
+    EXPECT_GE(2 * onRoomLine, all) << "the room line had " << onRoomLine << " of " << all << " packets";
     // A server that never answers leaves the player waiting until the connection's time is up.
     servers.cut(Line::Room);
     expectWayOut();
@@ -162,6 +281,32 @@ TEST_P(HostileGame, CanBePlayedAgainAfterAbsencesAndACutConnection)
 
 INSTANTIATE_TEST_SUITE_P(, HostileGame, testing::ValuesIn(support::kAllKinds),
                          [](const auto& test) { return "kind" + std::to_string(test.param); });
+
+/// One run of the fishing table's case, in a test of its own.
+class FishingCourse : public Hostile {
+public:
+    explicit FishingCourse(int packets) { m_packets = packets; }
+
+    /// The seatings, the packets by line and the digest of what the servers answered.
+    std::string take()
+    {
+        attackTable(2010);
+        return std::to_string(arrivals) + " seatings, " + std::to_string(delivered[Line::Room]) + " and " +
+               std::to_string(delivered[Line::Login]) + " packets, course " + course.text();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+// The fishing table builds its fishes' traces, and the plaza its packages, on threads of their own, which take their
+// time; the journey waits for both before each frame, so that a failure comes back from its seed.
+TEST(HostileCourse, RepeatsFromItsSeed)
+{
+    constexpr int kPackets = 300;
+    const std::string first = FishingCourse(kPackets).take();
+    EXPECT_EQ(FishingCourse(kPackets).take(), first);
+}
 
 /// The parameter is the plaza's control that opens the page.
 class HostileHall : public Hostile, public testing::WithParamInterface<const char*> {};

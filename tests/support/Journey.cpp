@@ -2,12 +2,15 @@
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
+#include "DownManager/DownManager.h"
 #include "app/Client.h"
 #include "core/TCPSocket.h"
 #include "engine/Caches.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "fishing/screen/LkpyLevelMap.h"
 
 namespace support {
 namespace {
@@ -90,7 +93,17 @@ bool Journey::isQuiet()
     const engine::Director& director = engine::director();
     const bool engineBusy = engine::scheduler().hasPosted() || director.topScene() != director.runningScene() ||
                             engine::textures().pendingCount() > 0 || (settlesWeb && engine::http().pending() > 0);
-    return !(director.isAnimating() && engineBusy) && isQuiet(Line::Login) && isQuiet(Line::Room);
+    return !(director.isAnimating() && engineBusy) && !areThreadsAtWork() && isQuiet(Line::Login) &&
+           isQuiet(Line::Room);
+}
+
+/// Work that the client's own threads do while the frames go on. Left to itself, it takes a different number of frames
+/// from run to run, and so would what follows.
+bool Journey::areThreadsAtWork() const
+{
+    const DownManager* downloads = engine::madeService<DownManager>();
+    const auto* fishing = screen.top<lkpy_game::LkpyLevelMap>();
+    return (downloads && downloads->isAtWork()) || (fishing && fishing->objects().worker.isAtWork());
 }
 
 /// Both ends agree on whether there is a connection and on how many bytes have passed.

@@ -44,7 +44,11 @@ TraceWorker::TraceWorker(CThreadPool& pool) : m_pool(pool)
 void TraceWorker::request(const std::vector<FishTraceInfo>& requests)
 {
     const std::lock_guard lock(m_mutex);
+    // Nothing builds them any more.
+    if (!m_running)
+        return;
     m_pending.insert(m_pending.end(), requests.begin(), requests.end());
+    m_unfinished += requests.size();
     m_wake.notify_one();
 }
 
@@ -59,6 +63,7 @@ void TraceWorker::stop()
     OnShutdown();
     m_pool.WaitForTask(*this);
     m_pool.KillFreeThreads(m_pool.freeThreadCount());
+    m_unfinished = 0;
 }
 
 void TraceWorker::OnShutdown()
@@ -86,6 +91,7 @@ void TraceWorker::CheckHit()
         FishTrace trace = build(work.back()).value_or(FishTrace());
         const std::lock_guard lock(m_mutex);
         m_results.push_back({work.back().serial, std::move(trace)});
+        --m_unfinished;
     }
 }
 

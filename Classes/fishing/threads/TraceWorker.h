@@ -29,6 +29,8 @@ public:
     /// The newest request is built first. One that gives no trace is logged, and its empty result ends the fish.
     void request(const std::vector<FishTraceInfo>& requests);
     std::vector<Result> takeResults();
+    /// Whether some request has not given its result yet. A test waits for it to know on which frame a fish starts.
+    bool isAtWork() const { return m_unfinished > 0; }
     /// Drops what is still waiting, and returns when the thread is gone.
     void stop();
 
@@ -40,6 +42,7 @@ private:
 
     CThreadPool& m_pool;
     std::atomic<bool> m_running = true;
+    std::atomic<size_t> m_unfinished = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<FishTraceInfo> m_pending;
