@@ -97,9 +97,14 @@ TEST_F(CarWheel, TheOwnBankShowsTheOwnGold)
     const standin::Account& own = servers.player().account;
     ASSERT_TRUE(screen.waitUntil([&] { return screen.textOf("bankInfoBg/nickName") == own.nick; }));
     const int64_t before = own.gold;
+    const std::string shownBefore = screen.textOf("bankInfoBg/chipNum");
     ASSERT_TRUE(screen.waitUntil([&] { return own.gold != before; }));
-    // The room tells the own new gold when it pays; the panel must not wait for the next round's start.
+    // The room tells the own new gold when it pays, while the light still runs: the panel keeps it until the light
+    // stops, so as not to tell the outcome early, and then shows it without waiting for the next round's start.
     settle();
+    ASSERT_FALSE(screen.isShown("resultBg"));
+    EXPECT_EQ(screen.textOf("bankInfoBg/chipNum"), shownBefore);
+    ASSERT_TRUE(screen.waitFor("resultBg"));
     EXPECT_EQ(screen.textOf("bankInfoBg/chipNum"), std::to_string(own.gold));
     lookAt("car_own_bank_paid");
 }

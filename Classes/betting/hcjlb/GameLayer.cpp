@@ -132,7 +132,8 @@ void GameLayer::OnUserStatus(const UserPtr& user)
 void GameLayer::OnUserScore(const UserPtr& user)
 {
     // The users are asked for by chair, all but the own one, so nothing else brings the own bank's gold after a round.
-    if (BankerPanel& bank = m_board->bankerPanel(); bank.isOwnBank())
+    // While the light runs the gold would tell the outcome early: the light's stop shows it.
+    if (BankerPanel& bank = m_board->bankerPanel(); bank.isOwnBank() && !m_board->wheel().isRunning())
         bank.setBankInfo(*user);
 }
 

@@ -76,7 +76,11 @@ void LogoBoard::onLightStopped()
 {
     hall::announce(UserDataChange::Unspecified);
     m_traits.sendInsureInfo();
-    m_bankerPanel.showScore();
+    // The own bank's gold has come with the room's score during the run and is shown with the result.
+    if (m_bankerPanel.isOwnBank())
+        m_bankerPanel.showBanker();
+    else
+        m_bankerPanel.showScore();
     m_ownPanel.showScore();
 }
 

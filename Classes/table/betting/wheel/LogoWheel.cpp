@@ -57,6 +57,7 @@ void LogoWheel::reset()
         setAutoLogoStatus(position, LightStatus::Dark);
     }
     m_position = m_steps = kFirstPosition;
+    m_running = false;
     showResult(false);
 }
 
@@ -64,6 +65,7 @@ void LogoWheel::runTo(int position)
 {
     reset();
     m_finalStep = position + kTurns * kPositions;
+    m_running = true;
     ui::get<Sprite>(m_panel, "autoImg").setPicture(format("studioUi/Settlement/auto%d.png", logoAt(position)));
     ui::get<Sprite>(m_panel, "autoName").setPicture(format("studioUi/Settlement/name%d.png", logoAt(position)));
     schedule(kStartKey, kStartInterval, [this] { startLightSchedule(); });
@@ -109,6 +111,7 @@ void LogoWheel::step()
 
 void LogoWheel::stopLight()
 {
+    m_running = false;
     setEndAutoLogoStatus(m_position);
     m_lamps[m_position - 1].logo->runAction(
         act::forever(act::sequence(act::scaleTo(kPulseSeconds, kLitScale), act::scaleTo(kPulseSeconds, 1))));

@@ -16,6 +16,8 @@ public:
     void reset();
     /// Four turns and on to that position, where the result is shown.
     void runTo(int position);
+    /// Between `runTo` and the light's stop, while the round's outcome is not to be seen yet.
+    bool isRunning() const { return m_running; }
 
 private:
     struct Lamp {
@@ -42,6 +44,7 @@ private:
     int m_position = 0;
     int m_steps = 0;
     int m_finalStep = 0;
+    bool m_running = false;
 };
 
 } // namespace table::wheel
