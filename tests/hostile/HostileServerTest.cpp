@@ -8,10 +8,8 @@
 #include "core/ModeLayer.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
-#include "engine/Input.h"
 #include "hall/Regist.h"
 #include "tests/hostile/Saboteur.h"
-#include "tests/support/Sight.h"
 #include "tests/support/Tour.h"
 
 namespace {
@@ -148,12 +146,12 @@ protected:
         screen.finishTransition();
         if (const auto* popUp = screen.top<ModeLayer>()) {
             engine::Node* ok = popUp->find(ModeLayer::kTagEnsure);
-            if (!ok || !reaches(*ok))
+            if (!ok || !screen.tapIfReachable(ok))
                 return false;
             settle();
         }
         engine::Node* card = screen.find("room_" + std::to_string(standin::kOpenRoom));
-        if (!card || !screen.reveal(card) || !reaches(*card))
+        if (!card || !screen.reveal(card) || !screen.tapIfReachable(card))
             return false;
         // A table game's card first plays its press.
         screen.advance(0.25);
@@ -175,27 +173,6 @@ private:
         if (connection)
             connection->send(packet.main, packet.sub, packet.body);
         return connection != nullptr;
-    }
-
-    /// Taps the node unless something covers it, which the random taps may have opened. True when the tap reached it.
-    bool reaches(engine::Node& node)
-    {
-        const std::optional<engine::Rect> box = support::boxInSight(node);
-        if (!box)
-            return false;
-        engine::input().touchDown(box->center());
-        const bool reached = std::ranges::any_of(engine::input().touchedNodes(), [&node](const engine::Node* taker) {
-            for (; taker && taker != &node; taker = taker->parent()) {
-            }
-            return taker != nullptr;
-        });
-        if (!reached) {
-            engine::input().cancelTouch();
-            return false;
-        }
-        engine::input().touchUp(box->center());
-        screen.pump();
-        return true;
     }
 
     /// The client connects to whatever a server list names, and a test must not send it to anybody else's machine.

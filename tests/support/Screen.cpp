@@ -221,6 +221,14 @@ bool Screen::tap(const Target& target)
     return true;
 }
 
+bool Screen::tapIfReachable(const Target& target)
+{
+    const bool tolerant = std::exchange(m_tolerant, true);
+    const bool tapped = tap(target);
+    m_tolerant = tolerant;
+    return tapped;
+}
+
 bool Screen::tapText(const std::string& text)
 {
     finishTransition();
@@ -381,6 +389,8 @@ Image Screen::screenshot(const std::string& name)
 
 bool Screen::fail(const std::string& message) const
 {
+    if (m_tolerant)
+        return false;
     ADD_FAILURE() << message << ". On the screen:\n" << dump();
     return false;
 }

@@ -58,6 +58,9 @@ public:
     // Gestures, through the real hit test. A node must be shown, on the screen, not covered, and take touches.
 
     bool tap(const Target& target);
+    /// Taps as `tap` does where that can be done; where it cannot, only says so, without failing the test. For a test
+    /// whose own screen may have anything on top.
+    bool tapIfReachable(const Target& target);
     /// Taps the topmost label, button or check box whose text is exactly this.
     bool tapText(const std::string& text);
     /// Moves evenly over some frames, and rests before it lets go so that nothing is flung.
@@ -133,6 +136,8 @@ private:
 
     std::function<void(float)> m_beforeFrame;
     engine::Vec2 m_finger;
+    /// While set, what cannot be done fails no test.
+    bool m_tolerant = false;
 };
 
 } // namespace support

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace window_test {
 namespace {
@@ -25,6 +27,42 @@ std::string readDisplayNumber(int from)
     for (char letter; read(from, &letter, 1) == 1 && letter != '\n';)
         number += letter;
     return number;
+}
+
+/// A top-level window that is shown, and where it is.
+struct Shown {
+    Window id;
+    XWindowAttributes place;
+};
+
+/// The top-level windows that are shown, from the bottom of the stack up.
+std::vector<Shown> shownTopLevels(Display* connection)
+{
+    Window root = DefaultRootWindow(connection);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(connection, root, &root, &parent, &children, &count);
+    std::vector<Shown> shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes window;
+        if (XGetWindowAttributes(connection, children[i], &window) && window.map_state == IsViewable)
+            shown.push_back({children[i], window});
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
+/// The shown top-level window that covers the most of the screen, if any.
+std::optional<Shown> largestShown(Display* connection)
+{
+    std::optional<Shown> largest;
+    for (const Shown& window : shownTopLevels(connection)) {
+        if (!largest || window.place.width * window.place.height > largest->place.width * largest->place.height)
+            largest = window;
+    }
+    return largest;
 }
 
 } // namespace
@@ -107,22 +145,11 @@ engine::Image VirtualDisplay::grab() const
 
 engine::Rect VirtualDisplay::largestWindow() const
 {
-    Window root = DefaultRootWindow(m_connection);
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(m_connection, root, &root, &parent, &children, &count);
-    engine::Rect largest;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes window;
-        if (!XGetWindowAttributes(m_connection, children[i], &window) || window.map_state != IsViewable)
-            continue;
-        if (window.width * window.height > largest.width * largest.height)
-            largest = {float(window.x), float(window.y), float(window.width), float(window.height)};
-    }
-    if (children)
-        XFree(children);
-    return largest;
+    const std::optional<Shown> largest = largestShown(m_connection);
+    if (!largest)
+        return {};
+    const XWindowAttributes& place = largest->place;
+    return {float(place.x), float(place.y), float(place.width), float(place.height)};
 }
 
 void VirtualDisplay::run(const std::string& arguments) const
@@ -175,19 +202,7 @@ int VirtualDisplay::windowsNamed(const std::string& title) const
 
 int VirtualDisplay::topLevelWindows() const
 {
-    Window root = DefaultRootWindow(m_connection);
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(m_connection, root, &root, &parent, &children, &count);
-    int shown = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes window;
-        shown += XGetWindowAttributes(m_connection, children[i], &window) && window.map_state == IsViewable;
-    }
-    if (children)
-        XFree(children);
-    return shown;
+    return static_cast<int>(shownTopLevels(m_connection).size());
 }
 
 engine::Rect VirtualDisplay::windowOf(const std::string& title) const
@@ -217,30 +232,15 @@ void VirtualDisplay::pressKey(const std::string& key) const
 
 void VirtualDisplay::resizeLargestWindow(int width, int height) const
 {
-    Window root = DefaultRootWindow(m_connection);
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(m_connection, root, &root, &parent, &children, &count);
-    Window largest = 0;
-    XWindowAttributes place{};
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes window;
-        if (XGetWindowAttributes(m_connection, children[i], &window) && window.map_state == IsViewable &&
-            window.width * window.height > place.width * place.height) {
-            largest = children[i];
-            place = window;
-        }
-    }
-    if (children)
-        XFree(children);
+    const std::optional<Shown> largest = largestShown(m_connection);
+    if (!largest)
+        return;
     XWindowAttributes screen;
-    XGetWindowAttributes(m_connection, root, &screen);
+    XGetWindowAttributes(m_connection, DefaultRootWindow(m_connection), &screen);
     // As a window manager would, the window is moved back where it would run off the screen.
-    const int x = std::max(0, std::min(place.x, screen.width - width));
-    const int y = std::max(0, std::min(place.y, screen.height - height));
-    if (largest)
-        XMoveResizeWindow(m_connection, largest, x, y, width, height);
+    const int x = std::max(0, std::min(largest->place.x, screen.width - width));
+    const int y = std::max(0, std::min(largest->place.y, screen.height - height));
+    XMoveResizeWindow(m_connection, largest->id, x, y, width, height);
     XSync(m_connection, False);
 }
 

@@ -288,20 +288,39 @@ std::string scaleName(const DesktopScale& scale)
     return std::string(scale.first).substr(4) + "_" + std::to_string(int(std::stod(scale.second) * 100));
 }
 
-class ScaledDesktopTest : public WebPagesTest, public testing::WithParamInterface<DesktopScale> {
+/// A desktop that hands the toolkit a setting in the environment. The toolkit reads it once, when it starts, so such a
+/// case needs a process of its own: in one where the toolkit has started before, it is skipped.
+class DesktopSettingTest : public WebPagesTest {
 protected:
-    // Before anything starts the toolkit, which reads the scale once.
-    ScaledDesktopTest() { setenv(GetParam().first, GetParam().second, 1); }
-    ~ScaledDesktopTest() override { unsetenv(GetParam().first); }
+    DesktopSettingTest(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
+    ~DesktopSettingTest() override { unsetenv(m_name); }
+
+    void SetUp() override
+    {
+        if (toolkitLoadedBefore)
+            GTEST_SKIP() << "The toolkit has read the desktop's settings already: this case needs a process of its own";
+    }
+
+    /// Starts the client and opens the rights page from the login scene.
+    engine::ui::WebView& openRights()
+    {
+        start();
+        click("CopyRightBtn");
+        return openedView();
+    }
+
+private:
+    const char* m_name;
+};
+
+class ScaledDesktopTest : public DesktopSettingTest, public testing::WithParamInterface<DesktopScale> {
+protected:
+    ScaledDesktopTest() : DesktopSettingTest(GetParam().first, GetParam().second) {}
 };
 
 TEST_P(ScaledDesktopTest, ThePageSitsOnItsViewAtTheSizeOfAnUnscaledDesktop)
 {
-    if (toolkitLoadedBefore)
-        GTEST_SKIP() << "The toolkit reads the desktop's scale once: this case needs a process of its own";
-    start();
-    click("CopyRightBtn");
-    engine::ui::WebView& view = openedView();
+    engine::ui::WebView& view = openRights();
     const engine::Rect area = onScreen(view);
     // Nothing of the page runs off its view, and its banner and text are as large as at no scale.
     EXPECT_TRUE(waitForPage(kRights, area, 0.2));
@@ -428,19 +447,14 @@ TEST_F(WebPagesTest, APageWhoseProcessEndsIsLoadedOnceMore)
 }
 
 /// A desktop that asks the toolkit for another backend everywhere, while the game's window is on X.
-class OtherBackendTest : public WebPagesTest {
+class OtherBackendTest : public DesktopSettingTest {
 protected:
-    OtherBackendTest() { setenv("GDK_BACKEND", "wayland", 1); }
-    ~OtherBackendTest() override { unsetenv("GDK_BACKEND"); }
+    OtherBackendTest() : DesktopSettingTest("GDK_BACKEND", "wayland") {}
 };
 
 TEST_F(OtherBackendTest, PagesShowOnTheGamesDisplay)
 {
-    if (toolkitLoadedBefore)
-        GTEST_SKIP() << "The toolkit picks its backend once: this case needs a process of its own";
-    start();
-    click("CopyRightBtn");
-    engine::ui::WebView& view = openedView();
+    engine::ui::WebView& view = openRights();
     EXPECT_TRUE(waitForPage(kRights, onScreen(view), 0.2));
     shoot("rights_other_backend");
 }
