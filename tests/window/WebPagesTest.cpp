@@ -107,6 +107,14 @@ protected:
     }
 
     /// Waits for a web view that shows its page and has finished opening.
+    /// Starts the client and opens the rights page from the login scene.
+    engine::ui::WebView& openRights()
+    {
+        start();
+        click("CopyRightBtn");
+        return openedView();
+    }
+
     engine::ui::WebView& openedView()
     {
         EXPECT_TRUE(runUntil([this] { return webView() && webView()->showsPage(); }));
@@ -186,9 +194,7 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
 TEST_F(WebPagesTest, APageThatFailsToLoadShowsTheEnginesErrorAndCloses)
 {
     moreSettings = R"("page_host": "http://127.0.0.1:)" + std::to_string(closedPort()) + '"';
-    start();
-    click("CopyRightBtn");
-    engine::ui::WebView& view = openedView();
+    engine::ui::WebView& view = openRights();
     const engine::Rect area = onScreen(view);
     runFor(2);
     const engine::Image failed = display().grab();
@@ -301,14 +307,6 @@ protected:
             GTEST_SKIP() << "The toolkit has read the desktop's settings already: this case needs a process of its own";
     }
 
-    /// Starts the client and opens the rights page from the login scene.
-    engine::ui::WebView& openRights()
-    {
-        start();
-        click("CopyRightBtn");
-        return openedView();
-    }
-
 private:
     const char* m_name;
 };
@@ -353,9 +351,7 @@ TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
     });
     pages.on("/notes.txt", [](httplib::Response& response) { response.set_content("notes", "text/plain"); });
     moreSettings = pages.setting();
-    start();
-    click("CopyRightBtn");
-    engine::ui::WebView& view = openedView();
+    engine::ui::WebView& view = openRights();
     const engine::Rect area = onScreen(view);
     ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
 
@@ -405,9 +401,7 @@ TEST_F(WebPagesTest, APageWhoseProcessEndsIsLoadedOnceMore)
     });
     pages.on("/gone", [](httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
     moreSettings = pages.setting();
-    start();
-    click("CopyRightBtn");
-    engine::ui::WebView& view = openedView();
+    engine::ui::WebView& view = openRights();
     const engine::Rect area = onScreen(view);
     ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
     const auto pageLoads = [&] { return pages.requests("/bq/copyrightinfo.aspx"); };
