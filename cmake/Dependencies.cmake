@@ -13,8 +13,8 @@ find_package(GIF REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-# Web pages and the file chooser on the desktop. They are loaded at run time from a module of their own, so the client
-# builds, and its web views show their addresses, without them.
+# Web pages and the file chooser on the desktop. They run in a program of their own, so the client builds, and its web
+# views show their addresses, without them.
 pkg_check_modules(Gtk IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1 x11)
 # The window tests read the screen of their own X server.
 pkg_check_modules(X11 IMPORTED_TARGET x11)

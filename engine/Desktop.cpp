@@ -2,140 +2,136 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 
+#include "engine/DesktopProcess.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Window.h"
 #include "engine/gtk/Shell.h"
+#include "engine/gtk/Wire.h"
 
 namespace engine {
 namespace {
 
-constexpr char kModule[] = "libgamehall_gtk.so";
-
-using OpenShell = shell::Shell* (*)(const char*, shell::LogLine);
+using shell::wire::Ask;
+using shell::wire::Message;
+using shell::wire::Reading;
+using shell::wire::Tell;
 
 /// A page lies over everything that the game draws. It is hidden while one drawing over it covers at least this share
 /// of it, as a pop-up, its mask or a fading scene does; an ornament of the page's own frame covers less.
 constexpr float kMostCovered = 0.25f;
 
-/// The module stays loaded to the end of the process: the toolkit cannot be unloaded.
-OpenShell loadModule()
-{
-    static OpenShell open = []() -> OpenShell {
-        const std::string path = libraryDirectory() + kModule;
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!module) {
-            logWarning(format("The desktop's toolkit cannot be loaded: %s", dlerror()));
-            return nullptr;
-        }
-        const auto entry = reinterpret_cast<OpenShell>(dlsym(module, "gamehall_open_shell"));
-        if (!entry)
-            logWarning(format("The desktop's toolkit module has no entry: %s", dlerror()));
-        return entry;
-    }();
-    return open;
-}
+/// How often in a run the pages' process, and the chooser's, are started. One that keeps ending is not started again.
+constexpr int kMostStarts = 3;
 
 } // namespace
 
-DesktopPage::~DesktopPage() = default;
+DesktopPage::~DesktopPage()
+{
+    tell(Message(Ask::ClosePage) << m_id);
+}
+
+void DesktopPage::tell(const Message& message) const
+{
+    if (const auto process = m_process.lock())
+        process->send(message);
+}
 
 void DesktopPage::load(const std::string& url)
 {
-    if (m_page)
-        m_page->load(url);
+    tell(Message(Ask::Load) << m_id << url);
 }
 
 void DesktopPage::place(const Rect& windowPixels, float zoom, size_t coverWatch)
 {
-    if (m_page)
+    if (!hasEnded())
         m_placement = Placement{windowPixels, zoom, coverWatch};
 }
 
 Desktop::Desktop() = default;
 
-Desktop::~Desktop()
-{
-    // Nodes may outlive the desktop; their pages go first, while the toolkit still runs.
-    for (const auto& held : m_pages)
-        if (const auto page = held.lock())
-            page->m_page.reset();
-    m_shell.reset();
-}
+Desktop::~Desktop() = default;
 
-shell::Shell* Desktop::start()
+DesktopProcess* Desktop::start(Starts& starts, bool pages)
 {
-    if (m_shell || m_unavailable)
-        return m_shell.get();
-    m_unavailable = true;
-    if (runtimeOptions().headless)
+    if (starts.process)
+        return starts.process.get();
+    if (starts.count >= kMostStarts || runtimeOptions().headless)
         return nullptr;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(service<Window>().handle(), &info) || info.subsystem != SDL_SYSWM_X11) {
-        logInfo("Web pages and the file chooser need the window on an X display");
-        return nullptr;
+    if (!m_window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        m_window = 0;
+        if (SDL_GetWindowWMInfo(service<Window>().handle(), &info) && info.subsystem == SDL_SYSWM_X11)
+            m_window = info.info.x11.window;
+        else
+            logInfo("Web pages and the file chooser need the window on an X display");
     }
-    const OpenShell open = loadModule();
-    if (!open)
+    if (*m_window == 0)
         return nullptr;
-    m_shell.reset(open(std::getenv("DISPLAY"), [](const char* line) { logWarning(line); }));
-    if (!m_shell) {
-        logWarning("The desktop's toolkit cannot reach the display");
-        return nullptr;
-    }
-    m_window = info.info.x11.window;
-    m_unavailable = false;
-    return m_shell.get();
+    if (starts.count++ > 0)
+        logInfo(format("The desktop's toolkit is started again (%d of %d)", starts.count, kMostStarts));
+    starts.process = DesktopProcess::start(pages ? DesktopProcess::Kind::Pages : DesktopProcess::Kind::Chooser);
+    if (!starts.process)
+        starts.count = kMostStarts;
+    return starts.process.get();
 }
 
 std::shared_ptr<DesktopPage> Desktop::openPage()
 {
-    shell::Shell* toolkit = start();
-    if (!toolkit)
+    DesktopProcess* process = start(m_pages, true);
+    if (!process)
         return nullptr;
     auto page = std::make_shared<DesktopPage>();
-    page->m_page = toolkit->openPage(
-        m_window,
-        [](const std::string& url) {
-            if (isWebPageAddress(url))
-                return true;
-            logWarning("A web page may not open " + url);
-            return false;
-        },
-        [this] { m_backPressed = true; });
-    std::erase_if(m_pages, [](const auto& held) { return held.expired(); });
-    m_pages.push_back(page);
+    page->m_process = m_pages.process;
+    page->m_id = ++m_lastPage;
+    process->send(Message(Ask::OpenPage) << page->m_id << uint64_t(*m_window));
+    std::erase_if(m_openPages, [](const auto& held) { return held.expired(); });
+    m_openPages.push_back(page);
     return page;
 }
 
 bool Desktop::chooseFile(const std::string& title, const shell::FileFilter& filter,
-                         std::function<void(std::optional<std::string>)> chosen)
+                         std::function<void(std::optional<std::string>)> chosen, std::function<void()> cannotOpen)
 {
-    shell::Shell* toolkit = start();
-    if (toolkit)
-        toolkit->chooseFile(m_window, title, filter, std::move(chosen));
-    return toolkit != nullptr;
+    DesktopProcess* process = start(m_chooser, false);
+    if (!process)
+        return false;
+    Message ask(Ask::ChooseFile);
+    ask << uint64_t(*m_window) << title << filter.name;
+    for (const auto* list : {&filter.mimeTypes, &filter.patterns}) {
+        ask << uint32_t(list->size());
+        for (const std::string& item : *list)
+            ask << item;
+    }
+    process->send(ask);
+    // One chooser at a time: the open one comes to the front, and keeps its answer.
+    if (!m_chosen) {
+        m_chosen = std::move(chosen);
+        m_cannotOpen = std::move(cannotOpen);
+    }
+    return true;
 }
 
 void Desktop::endFrame()
 {
-    if (!m_shell)
-        return;
-    for (const auto& held : m_pages) {
+    if (!m_pages.process)
+        return pump();
+    for (const auto& held : m_openPages) {
         const auto page = held.lock();
-        if (!page || !page->m_page)
+        if (!page || page->hasEnded())
             continue;
         const auto placement = std::exchange(page->m_placement, std::nullopt);
         if (placement && renderer().coveredShare(placement->coverWatch) < kMostCovered) {
-            page->m_page->show(placement->area, placement->zoom);
-            page->m_shown = true;
-        } else if (std::exchange(page->m_shown, false)) {
-            page->m_page->hide();
+            const std::pair<Rect, float> where{placement->area, placement->zoom};
+            if (std::exchange(page->m_shown, where) != where)
+                page->tell(Message(Ask::Show) << page->m_id << where.first.x << where.first.y << where.first.width
+                                              << where.first.height << double(where.second));
+        } else if (std::exchange(page->m_shown, std::nullopt)) {
+            page->tell(Message(Ask::Hide) << page->m_id);
         }
     }
     pump();
@@ -143,14 +139,65 @@ void Desktop::endFrame()
 
 void Desktop::pump()
 {
-    if (!m_shell)
-        return;
-    m_shell->pump();
+    hearPages();
+    hearChooser();
     if (std::exchange(m_backPressed, false))
         input().pressBack();
-    // Should the toolkit have made a drawing context of its own current on this thread, the game's renderer would
-    // not know. With none current, it makes its own current again before it next draws.
-    SDL_GL_MakeCurrent(service<Window>().handle(), nullptr);
+}
+
+void Desktop::hearPages()
+{
+    if (!m_pages.process)
+        return;
+    const bool running = m_pages.process->receive([this](Reading message) {
+        switch (static_cast<Tell>(message.kind())) {
+        case Tell::Log:
+            logWarning(message.text());
+            break;
+        case Tell::Back:
+            m_backPressed = true;
+            break;
+        default:
+            break;
+        }
+    });
+    // Its pages say so in their views.
+    if (!running)
+        m_pages.process.reset();
+}
+
+void Desktop::hearChooser()
+{
+    if (!m_chooser.process)
+        return;
+    const bool running = m_chooser.process->receive([this](Reading message) {
+        switch (static_cast<Tell>(message.kind())) {
+        case Tell::Log:
+            logWarning(message.text());
+            break;
+        case Tell::Chosen: {
+            const bool picked = message.number<uint8_t>() != 0;
+            std::string file = message.text();
+            m_cannotOpen = nullptr;
+            if (const auto chosen = std::exchange(m_chosen, nullptr); chosen && message.done())
+                chosen(picked ? std::optional(std::move(file)) : std::nullopt);
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    if (running)
+        return;
+    // An open chooser that goes with its process counts as cancelled; one whose toolkit never started could not open.
+    const bool ready = m_chooser.process->isReady();
+    m_chooser.process.reset();
+    const auto chosen = std::exchange(m_chosen, nullptr);
+    const auto cannotOpen = std::exchange(m_cannotOpen, nullptr);
+    if (!ready && cannotOpen)
+        cannotOpen();
+    else if (chosen)
+        chosen(std::nullopt);
 }
 
 Desktop& desktop()
@@ -161,16 +208,6 @@ Desktop& desktop()
 Desktop* startedDesktop()
 {
     return detail::serviceInstance<Desktop>.load(std::memory_order_acquire);
-}
-
-bool isWebPageAddress(std::string_view url)
-{
-    const auto starts = [url](std::string_view scheme) {
-        return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return starts("http://") || starts("https://");
 }
 
 } // namespace engine

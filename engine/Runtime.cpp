@@ -58,7 +58,7 @@ void handleKey(const SDL_KeyboardEvent& key)
 Vec2 pointerPlace(int eventX, int eventY)
 {
     const Desktop* const around = startedDesktop();
-    if (!around || !around->isStarted())
+    if (!around || !around->showsPages())
         return toWorld(eventX, eventY);
     int x = 0;
     int y = 0;

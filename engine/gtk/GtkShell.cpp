@@ -1,6 +1,7 @@
 // The desktop's toolkit behind engine::shell: web pages as child windows of the game's window, and the toolkit's file
-// chooser. Everything here runs on the engine thread, which pumps the toolkit's main context once a frame.
+// chooser. It runs in the toolkit's process, on the thread of the toolkit's main loop.
 
+#include "engine/gtk/RepeatedLines.h"
 #include "engine/gtk/Shell.h"
 
 #include <gdk/gdkx.h>
@@ -26,13 +27,16 @@ body { display: flex; align-items: center; justify-content: center; font-size: 2
 </style></head><body><p>页面无法显示，请关闭后再试</p></body></html>)";
 
 /// Where the module's lines go: the game's log.
-LogLine s_logLine = nullptr;
+LogLine s_logLine;
 
 void logLine(const std::string& line)
 {
     if (s_logLine)
-        s_logLine(line.c_str());
+        s_logLine(line);
 }
+
+/// The toolkit says some things again and again (a settings store that cannot save, a dozen times a chooser).
+RepeatedLines s_toolkitLines;
 
 /// The toolkit's and the web engine's own warnings go to the game's log, where a player's report carries them.
 GLogWriterOutput writeToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer)
@@ -52,20 +56,27 @@ GLogWriterOutput writeToolkitLog(GLogLevelFlags level, const GLogField* fields, 
             message = value;
     }
     const char* kind = level & G_LOG_LEVEL_ERROR ? "ERROR" : level & G_LOG_LEVEL_CRITICAL ? "CRITICAL" : "WARNING";
-    logLine(domain + "-" + kind + ": " + message);
+    // An error ends the process straight after this: it is told at once, whatever came before.
+    if (level & G_LOG_LEVEL_ERROR)
+        logRepeats();
+    if (const auto line = s_toolkitLines.take(domain + "-" + kind + ": " + message))
+        logLine(*line);
     return G_LOG_WRITER_HANDLED;
 }
 
-/// What a page may show: whatever the web view can display itself and the server does not mark as a file to keep.
+/// What a page may show: whatever the web view can display itself and the server does not mark as a file to keep. A
+/// disposition that is there but cannot be read may mean a file to keep too.
 bool showable(WebKitResponsePolicyDecision* decision)
 {
     if (!webkit_response_policy_decision_is_mime_type_supported(decision))
         return false;
     WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
     SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
-    char* disposition = nullptr;
-    if (!headers || !soup_message_headers_get_content_disposition(headers, &disposition, nullptr))
+    if (!headers || !soup_message_headers_get_one(headers, "Content-Disposition"))
         return true;
+    char* disposition = nullptr;
+    if (!soup_message_headers_get_content_disposition(headers, &disposition, nullptr) || !disposition)
+        return false;
     const bool attachment = g_ascii_strcasecmp(disposition, "attachment") == 0;
     g_free(disposition);
     return !attachment;
@@ -88,9 +99,8 @@ public:
         m_window = gtk_window_new(GTK_WINDOW_POPUP);
         g_object_ref_sink(m_window);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
-        // The game draws with OpenGL on this thread, and both it and the toolkit remember which context is current
-        // instead of asking. So the page is composited without OpenGL here; the web engine's own process still draws
-        // it.
+        // Composited without OpenGL, so that a page shows whatever the desktop's drivers can do; the web engine's own
+        // process still draws it.
         webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(m_view),
                                                          WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
@@ -277,7 +287,8 @@ public:
             gtk_widget_destroy(m_chooser);
         // Ending the context ends the web engine's processes.
         g_object_unref(m_context);
-        pump();
+        for (int handled = 0; handled < 200 && g_main_context_iteration(nullptr, FALSE); ++handled) {
+        }
     }
 
     std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
@@ -316,13 +327,6 @@ public:
             [](gpointer data, GClosure*) { delete static_cast<Answer*>(data); }, GConnectFlags{});
         m_chooser = chooser;
         gtk_window_present(GTK_WINDOW(chooser));
-    }
-
-    void pump() override
-    {
-        // Bounded, so that a busy page cannot hold up the game's frame.
-        for (int handled = 0; handled < 200 && g_main_context_iteration(nullptr, FALSE); ++handled) {
-        }
     }
 
 private:
@@ -369,24 +373,25 @@ private:
 };
 
 } // namespace
-} // namespace engine::shell
 
-extern "C" engine::shell::Shell* gamehall_open_shell(const char* display, engine::shell::LogLine log)
+void logRepeats()
 {
-    static bool started = false;
-    if (!started) {
-        engine::shell::s_logLine = log;
-        g_log_set_writer_func(&engine::shell::writeToolkitLog, nullptr, nullptr);
-        // The game's window is on an X display, and the pages must be on the same one. The environment's choice of
-        // backend would override the toolkit's allowed ones, here and in the web engine's processes, which inherit
-        // it: a desktop that asks for another one everywhere still has the game's window on X.
-        g_setenv("GDK_BACKEND", "x11", TRUE);
-        gdk_set_allowed_backends("x11");
-        if (display)
-            g_setenv("DISPLAY", display, TRUE);
-        if (!gtk_init_check(nullptr, nullptr))
-            return nullptr;
-        started = true;
-    }
-    return new engine::shell::GtkShell();
+    for (const std::string& line : s_toolkitLines.summary())
+        logLine(line);
 }
+
+std::unique_ptr<Shell> openShell(LogLine log)
+{
+    s_logLine = std::move(log);
+    g_log_set_writer_func(&writeToolkitLog, nullptr, nullptr);
+    // The game's window is on an X display, and the pages must be on the same one. The environment's choice of
+    // backend would override the toolkit's allowed ones, here and in the web engine's processes, which inherit it: a
+    // desktop that asks for another one everywhere still has the game's window on X.
+    g_setenv("GDK_BACKEND", "x11", TRUE);
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    return std::make_unique<GtkShell>();
+}
+
+} // namespace engine::shell

@@ -8,14 +8,13 @@
 
 #include "engine/Geometry.h"
 
-/// What the desktop's toolkit does for the engine: pages of a web engine laid over the game's window, and the file
-/// chooser. It lives in a module of its own, loaded only when first needed, so that the client library does not
-/// depend on the toolkit and a host without a desktop never loads it. Both sides are built together, so the
-/// interface is plain C++.
+/// What the desktop's toolkit does for the game: pages of a web engine laid over the game's window, and the file
+/// chooser. It runs in a process of its own (the game speaks to it over a socket), so that whatever becomes of the
+/// toolkit or its web engine, the game goes on.
 namespace engine::shell {
 
 /// Takes one line for the game's log.
-using LogLine = void (*)(const char* line);
+using LogLine = std::function<void(const std::string& line)>;
 
 /// One web page over the game's window. It starts hidden. It refuses whatever it cannot show rather than save it, has
 /// no context menu, and loads its page once more when the web engine's process for it ends.
@@ -45,23 +44,21 @@ public:
 
     /// `window` is the game window's identifier on the display. `accepts` decides, for each address that the page is
     /// to load (by `load` or by the player following a link), whether it may. The back key pressed on the page is the
-    /// game's: the page calls `back` for it, from within `pump`.
+    /// game's: the page calls `back` for it.
     virtual std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
                                            std::function<void()> back) = 0;
-    /// Opens the chooser beside the game's window; the game goes on while it is open. Asked while one is open, brings
-    /// that one to the front instead; only the open one answers.
+    /// Opens the chooser beside the game's window. Asked while one is open, brings that one to the front instead; only
+    /// the open one answers.
     virtual void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,
                             FileChosen chosen) = 0;
-    /// Handles what the toolkit has waiting, without blocking.
-    virtual void pump() = 0;
 };
 
-} // namespace engine::shell
+/// Starts the toolkit on the display that DISPLAY names, whatever backend the environment asks for; null when it
+/// cannot reach it. The module's lines, and the toolkit's warnings, go to `log`. Destroying the result closes every
+/// page and ends the web engine's processes.
+std::unique_ptr<Shell> openShell(LogLine log);
 
-extern "C" {
-/// Connects to the display that the game's window is on, whatever backend the environment asks the toolkit for; null
-/// when the toolkit cannot reach it. The module's lines, and the toolkit's warnings, go to `log`. The caller owns the
-/// result and destroys it before the process ends, which closes every page and ends the web engine's processes.
-__attribute__((visibility("default"))) engine::shell::Shell* gamehall_open_shell(const char* display,
-                                                                                 engine::shell::LogLine log);
-}
+/// Tells the lines that the toolkit repeated since this was last called.
+void logRepeats();
+
+} // namespace engine::shell

@@ -12,6 +12,9 @@ constexpr Color kAddressBarColor{218, 214, 204};
 constexpr Color kInk{60, 70, 90};
 constexpr float kFontSize = 20;
 constexpr float kPadding = 12;
+/// What the view says in place of a page whose toolkit has gone.
+constexpr char kCannotShow[] = "页面无法显示，请关闭后再试";
+constexpr float kCannotShowSize = 22;
 
 } // namespace
 
@@ -24,6 +27,10 @@ WebView::WebView(Size size, std::string url)
     m_address->setFontSize(kFontSize);
     m_address->setColor(kInk);
     m_address->setAnchor(kAnchorTopLeft);
+    m_cannotShow->setAnchor(kAnchorCenter);
+    m_cannotShow->setFontSize(kCannotShowSize);
+    m_cannotShow->setColor(kInk);
+    m_cannotShow->setText(kCannotShow);
     setSize(size);
     if (!url.empty())
         loadUrl(std::move(url));
@@ -47,6 +54,22 @@ void WebView::onSizeChanged()
 {
     m_address->setDimensions({std::max(0.0f, size().width - 2 * kPadding), 0});
     m_address->setPosition({kPadding, size().height - kPadding});
+    m_cannotShow->setPosition({size().width / 2, size().height / 2});
+}
+
+bool WebView::showsPage() const
+{
+    return m_page && !m_page->hasEnded();
+}
+
+bool WebView::cannotShowPage() const
+{
+    return m_page && m_page->hasEnded();
+}
+
+std::string WebView::shownText() const
+{
+    return cannotShowPage() ? kCannotShow : url();
 }
 
 bool WebView::openPage()
@@ -63,6 +86,8 @@ bool WebView::openPage()
 void WebView::draw(Renderer& renderer, const Transform& transform, Color color)
 {
     Panel::draw(renderer, transform, color);
+    if (cannotShowPage())
+        return m_cannotShow->visit(renderer, transform, color);
     if (renderer.drawsWindow() && m_page)
         return;
     const float barHeight = m_address->size().height + 2 * kPadding;
@@ -74,6 +99,9 @@ void WebView::drawTree(Renderer& renderer, const Transform& transform, Color col
 {
     if (!renderer.drawsWindow() || !openPage())
         return Panel::drawTree(renderer, transform, color, childColor);
+    // The page has gone with its toolkit: the view says so on its own, over nothing that stood in for the page.
+    if (cannotShowPage())
+        return draw(renderer, transform, color);
     // What the layout put into the view stands in for a page; the page itself covers the view. Only the background
     // is drawn, which shows while the page loads or makes way for what is drawn over it.
     if (color.a > 0)

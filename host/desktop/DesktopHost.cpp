@@ -89,14 +89,17 @@ void DesktopHost::choosePhoto(engine::Slot<const std::string&> Replies::*answer)
         "图片 (PNG、JPEG、GIF)",
         {"image/png", "image/jpeg", "image/gif"},
         {"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG", "*.gif", "*.GIF"}};
-    const bool opened =
-        engine::desktop().chooseFile("选择头像图片", pictures, [answer](std::optional<std::string> file) {
+    // The player pressed a button and is told why nothing opens.
+    const auto cannotOpen = [] { post(&Replies::tellPlayer, std::string(kNoChooser)); };
+    const bool opened = engine::desktop().chooseFile(
+        "选择头像图片", pictures,
+        [answer](std::optional<std::string> file) {
             if (file)
                 post(answer, *file);
-        });
-    // The player pressed a button and is told why nothing opens.
+        },
+        cannotOpen);
     if (!opened)
-        post(&Replies::tellPlayer, std::string(kNoChooser));
+        cannotOpen();
 }
 
 void DesktopHost::exitToOs()

@@ -1,6 +1,9 @@
 #include "host/Host.h"
 #include "tests/window/WindowJourney.h"
 
+#include <csignal>
+#include <fstream>
+
 namespace window_test {
 namespace {
 
@@ -18,16 +21,37 @@ protected:
 
     size_t uploads() { return servers.received(standin::Line::Login, 3, 123).size(); }
 
+    /// The toolkit's complaints in the log so far, leaving out the lines that tell how often one came again.
+    size_t complaints() const
+    {
+        return std::ranges::count_if(logs.lines(), [](const std::string& line) {
+            return line.find("CRITICAL") != std::string::npos && !line.ends_with(" more time)") &&
+                   !line.ends_with(" more times)");
+        });
+    }
+
+    /// The process of the file chooser.
+    static int chooserProcess()
+    {
+        for (const int process : desktopProcesses()) {
+            std::ifstream file("/proc/" + std::to_string(process) + "/cmdline");
+            const std::string command(std::istreambuf_iterator<char>(file), {});
+            if (command.find("--chooser") != std::string::npos)
+                return process;
+        }
+        return 0;
+    }
+
     /// Clicks one of the chooser's two buttons at its bottom right corner, "打开" or "取消", and checks that the
     /// toolkit complained of nothing while it handled the click.
     void answer(bool open)
     {
         const engine::Rect chooser = display().windowOf(kChooser);
-        const size_t complaints = logs.count("CRITICAL");
+        const size_t before = complaints();
         display().click({chooser.maxX() - (open ? 49.0f : 138.0f), chooser.maxY() - 22});
         EXPECT_TRUE(runUntil([] { return !display().showsWindow(kChooser); }));
         runFor(0.5);
-        EXPECT_EQ(logs.count("CRITICAL"), complaints);
+        EXPECT_EQ(complaints(), before);
     }
 
     /// Presses a key or types into the chooser, and waits until the chooser has shown it and come to rest (it
@@ -82,6 +106,60 @@ TEST_F(PhotoChooserTest, TheChosenPhotoIsUploadedAndCancellingSendsNothing)
     EXPECT_EQ(upload.u8(138), 40);
     runFor(1);
     shoot("photo_chosen");
+}
+
+TEST_F(PhotoChooserTest, AChooserWhoseProcessEndsCountsAsCancelled)
+{
+    start();
+    logIn();
+    click("head_back_btn");
+    openChooser();
+    ASSERT_NE(chooserProcess(), 0);
+    kill(chooserProcess(), SIGKILL);
+    EXPECT_TRUE(runUntil([] { return !display().showsWindow(kChooser); }));
+    EXPECT_TRUE(runUntil([this] { return logs.contains("file chooser process has ended"); }));
+    runFor(1);
+    EXPECT_EQ(uploads(), 0u);
+    shoot("photo_chooser_killed");
+
+    // The game goes on, and the next press opens a chooser in a new process.
+    openChooser();
+    EXPECT_EQ(logs.count("file chooser process has started"), 2u);
+    answer(false);
+    EXPECT_EQ(uploads(), 0u);
+}
+
+/// A desktop whose toolkit keeps its settings in a store that it cannot reach, as without a session bus.
+class UnsavedSettingsTest : public PhotoChooserTest {
+protected:
+    UnsavedSettingsTest()
+    {
+        setenv("GSETTINGS_BACKEND", "dconf", 1);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    ~UnsavedSettingsTest() override { setenv("GSETTINGS_BACKEND", "memory", 1); }
+};
+
+TEST_F(UnsavedSettingsTest, WhatTheToolkitRepeatsIsLoggedOnceWithHowOftenItCame)
+{
+    start();
+    logIn();
+    click("head_back_btn");
+    for (int opened = 0; opened < 2; ++opened) {
+        openChooser();
+        answer(false);
+    }
+    stop();
+    std::map<std::string, int> toolkitLines;
+    for (const std::string& line : logs.lines())
+        if (line.starts_with("dconf-") || line.starts_with("Gtk-") || line.starts_with("GLib-"))
+            ++toolkitLines[line];
+    for (const auto& [line, count] : toolkitLines)
+        EXPECT_EQ(count, 1) << line;
+    // The store's complaint comes again with every chooser, and the log says how often it came.
+    EXPECT_TRUE(std::ranges::any_of(toolkitLines, [](const auto& line) {
+        return line.first.starts_with("dconf-WARNING") && line.first.ends_with(" more times)");
+    })) << "no repeated settings warning was told";
 }
 
 } // namespace

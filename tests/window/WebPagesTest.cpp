@@ -1,9 +1,10 @@
 #include "engine/Director.h"
+#include "engine/Window.h"
 #include "engine/ui/WebView.h"
+#include "tests/window/PageServer.h"
 #include "tests/window/WindowJourney.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,71 +16,11 @@
 namespace window_test {
 namespace {
 
-// The colours that fill the stand-in's pages.
-constexpr engine::Color kActivity{0xb8, 0x43, 0x2f};
-constexpr engine::Color kRights{0x1d, 0x5c, 0x8c};
-constexpr engine::Color kRanking{0x1f, 0x7a, 0x4d};
-constexpr engine::Color kTopThree{0x6a, 0x3d, 0x9a};
 /// The white cards of the stand-in's pages, below their banner of 56 pixels of the page.
 constexpr engine::Color kCard{0xff, 0xfa, 0xf0};
 constexpr float kBannerHeight = 56;
-/// The test's own pages, and the view's own page of one that cannot be shown.
+/// The test's own pages.
 constexpr engine::Color kOwnPage{0x8c, 0x5a, 0x1d};
-constexpr engine::Color kCannotShow{0xf4, 0xf1, 0xe8};
-
-/// An HTTP server of the test's own, for what the stand-in's pages never do: answer with files, redirect elsewhere.
-class PageServer {
-public:
-    PageServer()
-    {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~PageServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    /// Answers GET on that path.
-    void on(const std::string& path, std::function<void(httplib::Response&)> answer)
-    {
-        m_server.Get(path, [this, path, answer](const httplib::Request&, httplib::Response& response) {
-            {
-                const std::lock_guard lock(m_mutex);
-                ++m_requests[path];
-            }
-            answer(response);
-        });
-    }
-    /// Answers with a page of the test's colour, its height shared among links to those addresses.
-    void onPage(const std::string& path, const std::vector<std::string>& links)
-    {
-        std::string html = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
-html, body { margin: 0; height: 100%; background: #8c5a1d; } a { display: block; height: )" +
-                           std::to_string(100 / std::max<size_t>(links.size(), 1)) + "%; }</style></head><body>";
-        for (const std::string& link : links)
-            html += "<a " + link + "></a>";
-        html += "</body></html>";
-        on(path, [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
-    }
-    int requests(const std::string& path) const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_requests.contains(path) ? m_requests.at(path) : 0;
-    }
-    /// A page host setting that points the views here.
-    std::string setting() const { return R"("page_host": "http://127.0.0.1:)" + std::to_string(m_port) + '"'; }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-    mutable std::mutex m_mutex;
-    std::map<std::string, int> m_requests;
-};
 
 class WebPagesTest : public WindowJourney {
 protected:
@@ -104,33 +45,6 @@ protected:
                 black += screen.pixels[y * screen.width + x] == engine::kBlack;
         }
         return double(black) / (area.width * area.height);
-    }
-
-    /// Waits for a web view that shows its page and has finished opening.
-    /// Starts the client and opens the rights page from the login scene.
-    engine::ui::WebView& openRights()
-    {
-        start();
-        click("CopyRightBtn");
-        return openedView();
-    }
-
-    engine::ui::WebView& openedView()
-    {
-        EXPECT_TRUE(runUntil([this] { return webView() && webView()->showsPage(); }));
-        // The pop-up grows as it opens; it is open once it keeps its size.
-        engine::Rect before;
-        EXPECT_TRUE(runUntil([&] {
-            const engine::Rect now = webView() ? onScreen(*webView()) : engine::Rect();
-            const bool still = now.size().width > 0 && now.x == before.x && now.width == before.width;
-            before = now;
-            runFor(0.3);
-            return still;
-        }));
-        engine::ui::WebView* view = webView();
-        if (!view)
-            throw std::runtime_error("no web view is shown");
-        return *view;
     }
 
     /// How far down the page, in the screen's pixels, the first card begins below the banner.
@@ -164,8 +78,14 @@ TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)
     start();
     // The web engine starts with the first page, not with the client.
     runFor(0.5);
-    EXPECT_EQ(toolkitLoaded(), toolkitLoadedBefore);
+    EXPECT_THAT(desktopProcesses(), testing::IsEmpty());
     click("CopyRightBtn");
+    const auto clicked = std::chrono::steady_clock::now();
+    // From the click to the page's first pixels on the screen, the toolkit's start included.
+    EXPECT_TRUE(runUntil([this] { return countColour(kRights, {}).outside > 0; }));
+    const auto firstPixels = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked);
+    RecordProperty("first_pixels_ms", std::to_string(int(firstPixels.count())));
+    std::printf("first_pixels_ms %d\n", int(firstPixels.count()));
     engine::ui::WebView& view = openedView();
     EXPECT_THAT(view.url(), testing::EndsWith(servers.webHost() + "/bq/copyrightinfo.aspx"));
     const engine::Rect area = onScreen(view);
@@ -277,13 +197,11 @@ TEST_F(WebPagesTest, TheRankingPageTakesClicksAndFollowsTheWindow)
     EXPECT_TRUE(waitForNoPage(kTopThree, grown));
     shoot("ranking_closed");
 
-    // Nothing of the web engine outlives the client.
+    // Nothing of the web side outlives the client, and nothing of it was ever in the game's own process.
     EXPECT_THAT(webEngineProcesses(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(toolkitInProcess());
     stop();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!webEngineProcesses().empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_THAT(webEngineProcesses(), testing::IsEmpty());
+    EXPECT_TRUE(webSideEnds(3));
 }
 
 /// A desktop's scale, as the toolkit is handed it: a variable of the environment and its value.
@@ -294,18 +212,11 @@ std::string scaleName(const DesktopScale& scale)
     return std::string(scale.first).substr(4) + "_" + std::to_string(int(std::stod(scale.second) * 100));
 }
 
-/// A desktop that hands the toolkit a setting in the environment. The toolkit reads it once, when it starts, so such a
-/// case needs a process of its own: in one where the toolkit has started before, it is skipped.
+/// A desktop that hands the toolkit a setting in the environment, which the toolkit's processes inherit.
 class DesktopSettingTest : public WebPagesTest {
 protected:
     DesktopSettingTest(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
     ~DesktopSettingTest() override { unsetenv(m_name); }
-
-    void SetUp() override
-    {
-        if (toolkitLoadedBefore)
-            GTEST_SKIP() << "The toolkit has read the desktop's settings already: this case needs a process of its own";
-    }
 
 private:
     const char* m_name;
@@ -331,6 +242,133 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ScaledDesktopTest,
                          testing::Values(DesktopScale{"GDK_SCALE", "2"}, DesktopScale{"GDK_DPI_SCALE", "1.5"}),
                          [](const testing::TestParamInfo<DesktopScale>& info) { return scaleName(info.param); });
 
+/// A page of dark lines of text on the test's colour, 12 and 18 pixels high: an operator's small print and body text.
+constexpr char kTextPage[] = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+html, body { margin: 0; height: 100%; background: #8c5a1d; }
+p { margin: 24px 0 0 24px; color: #000; font-family: "Noto Sans", sans-serif; line-height: 1; }
+</style></head><body><p style="font-size: 12px">HHHHHHHHHHHHHHHHHHHHHHHH</p>
+<p style="font-size: 18px">HHHHHHHHHHHHHHHH</p></body></html>)";
+
+/// The ink of each line of dark text in the area, from the top: how wide and how tall it is in the screen's pixels.
+std::vector<engine::Size> inkLines(const engine::Image& screen, const engine::Rect& area)
+{
+    const auto dark = [](engine::Color pixel) { return pixel.r + pixel.g + pixel.b < 150; };
+    std::vector<engine::Size> lines;
+    std::optional<int> top;
+    int left = screen.width;
+    int right = -1;
+    for (int y = int(area.y) + 2; y < int(area.maxY()) - 2; ++y) {
+        int rowLeft = screen.width;
+        int rowRight = -1;
+        for (int x = int(area.x) + 2; x < int(area.maxX()) - 2; ++x) {
+            if (dark(screen.pixels[y * screen.width + x])) {
+                rowLeft = std::min(rowLeft, x);
+                rowRight = x;
+            }
+        }
+        if (rowRight >= 0) {
+            top = top.value_or(y);
+            left = std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+        } else if (top) {
+            lines.push_back({float(right - left + 1), float(y - *top)});
+            top.reset();
+            left = screen.width;
+            right = -1;
+        }
+    }
+    return lines;
+}
+
+/// Where a colour begins and ends on the screen, along the row and the column through a point of that colour.
+engine::Rect colourExtent(const engine::Image& screen, engine::Color colour, engine::Vec2 inside)
+{
+    const auto is = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+            return false;
+        const engine::Color pixel = screen.pixels[y * screen.width + x];
+        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 &&
+               std::abs(pixel.b - colour.b) <= 2;
+    };
+    const int x = int(inside.x);
+    const int y = int(inside.y);
+    int left = x;
+    int right = x;
+    int top = y;
+    int bottom = y;
+    while (is(left - 1, y))
+        --left;
+    while (is(right + 1, y))
+        ++right;
+    while (is(x, top - 1))
+        --top;
+    while (is(x, bottom + 1))
+        ++bottom;
+    return {float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
+}
+
+TEST_F(WebPagesTest, SmallTextAndThePagesEdgesAreAsOnAnUnscaledDesktop)
+{
+    PageServer pages;
+    pages.on("/bq/copyrightinfo.aspx",
+             [](httplib::Response& response) { response.set_content(kTextPage, "text/html; charset=utf-8"); });
+    moreSettings = pages.setting();
+    std::vector<std::vector<engine::Size>> seen;
+    for (const DesktopScale& scale :
+         {DesktopScale{"GDK_SCALE", "1"}, DesktopScale{"GDK_SCALE", "2"}, DesktopScale{"GDK_DPI_SCALE", "1.5"}}) {
+        SCOPED_TRACE(scaleName(scale));
+        setenv(scale.first, scale.second, 1);
+        engine::ui::WebView& view = openRights();
+        // The window takes a size at which the page's view begins on an odd pixel of it, down and across, which a
+        // toolkit that places in units of two pixels misses.
+        const engine::Rect box = view.worldBox();
+        const engine::Rect visible = engine::director().visibleRect();
+        const auto placed = [&](engine::Size window) {
+            const engine::Rect frame = engine::Window::frameIn(window);
+            return engine::Vec2{frame.x + (box.x - visible.x) / visible.width * frame.width,
+                                frame.y + (visible.maxY() - box.maxY()) / visible.height * frame.height};
+        };
+        const auto odd = [](float place) {
+            return std::lround(place) % 2 == 1 && std::abs(place - std::round(place)) < 0.2f;
+        };
+        std::optional<engine::Size> size;
+        for (int width = 1240; width < 1300 && !size; ++width)
+            for (int height = 700; height < 760 && !size; ++height)
+                if (const engine::Vec2 corner = placed({float(width), float(height)}); odd(corner.x) && odd(corner.y))
+                    size = engine::Size(width, height);
+        ASSERT_TRUE(size);
+        display().resizeLargestWindow(int(size->width), int(size->height));
+        ASSERT_TRUE(runUntil([&] { return display().largestWindow().size() == *size; }));
+        runFor(0.5);
+        const engine::Rect area = onScreen(*webView());
+        ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
+        ASSERT_TRUE(settles(area));
+        shoot("page_text_" + scaleName(scale));
+
+        const engine::Image screen = display().grab();
+        const engine::Rect window = display().largestWindow();
+        EXPECT_TRUE(odd(area.x - window.x) && odd(area.y - window.y)) << area.x - window.x << ", " << area.y - window.y;
+        // The page meets its view on all four sides.
+        const engine::Rect page = colourExtent(screen, kOwnPage, {area.x + area.width * 0.9f, area.maxY() - 4});
+        EXPECT_NEAR(page.x, area.x, 0.5);
+        EXPECT_NEAR(page.y, area.y, 0.5);
+        EXPECT_NEAR(page.maxX(), area.maxX(), 0.5);
+        EXPECT_NEAR(page.maxY(), area.maxY(), 0.5);
+        seen.push_back(inkLines(screen, area));
+        EXPECT_THAT(seen.back(), testing::SizeIs(2));
+        stop();
+        unsetenv(scale.first);
+    }
+    // Each line is as wide and as tall as on the unscaled desktop, within a pixel.
+    ASSERT_THAT(seen, testing::Each(testing::SizeIs(2)));
+    for (size_t scaled = 1; scaled < seen.size(); ++scaled) {
+        for (size_t line = 0; line < 2; ++line) {
+            EXPECT_NEAR(seen[scaled][line].width, seen[0][line].width, 1) << "line " << line << " at " << scaled;
+            EXPECT_NEAR(seen[scaled][line].height, seen[0][line].height, 1) << "line " << line << " at " << scaled;
+        }
+    }
+}
+
 TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
 {
     // The player's home folder is the test's own, for the web engine to save into if it would.
@@ -339,9 +377,10 @@ TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CACHE_HOME", (folder.path() / "cache").c_str(), 1);
     PageServer pages;
-    // A script served as a file to keep, a file that no view shows, and a link that asks to save.
-    pages.onPage("/bq/copyrightinfo.aspx",
-                 {R"(href="/update.sh")", R"(href="/data.bin")", R"(href="/notes.txt" download="notes.txt")"});
+    // A script served as a file to keep, a file that no view shows, a link that asks to save, and a page whose
+    // disposition cannot be read.
+    pages.onPage("/bq/copyrightinfo.aspx", {R"(href="/update.sh")", R"(href="/data.bin")",
+                                            R"(href="/notes.txt" download="notes.txt")", R"(href="/x.html")"});
     pages.on("/update.sh", [](httplib::Response& response) {
         response.set_content("#!/bin/sh\necho updated\n", "text/plain");
         response.set_header("Content-Disposition", R"(attachment; filename="update.sh")");
@@ -350,13 +389,17 @@ TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
         response.set_content(std::string(4096, '\x7f'), "application/octet-stream");
     });
     pages.on("/notes.txt", [](httplib::Response& response) { response.set_content("notes", "text/plain"); });
+    pages.on("/x.html", [](httplib::Response& response) {
+        response.set_content("<html><body>x</body></html>", "text/html");
+        response.set_header("Content-Disposition", R"(attachment filename="x.html")");
+    });
     moreSettings = pages.setting();
     engine::ui::WebView& view = openRights();
     const engine::Rect area = onScreen(view);
     ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
 
     const std::vector<std::pair<std::string, float>> links = {
-        {"/update.sh", 1 / 6.0f}, {"/data.bin", 3 / 6.0f}, {"/notes.txt", 5 / 6.0f}};
+        {"/update.sh", 1 / 8.0f}, {"/data.bin", 3 / 8.0f}, {"/notes.txt", 5 / 8.0f}, {"/x.html", 7 / 8.0f}};
     for (const auto& [path, down] : links) {
         display().click({area.center().x, area.y + area.height * down});
         EXPECT_TRUE(runUntil([&] { return pages.requests(path) > 0; }, 20)) << path;
@@ -364,12 +407,13 @@ TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
         // The page stays as it was.
         EXPECT_TRUE(waitForPage(kOwnPage, area, 0.5)) << path;
     }
-    EXPECT_EQ(logs.count("A web page may not save"), 3u);
+    EXPECT_EQ(logs.count("A web page may not save"), 4u);
+    EXPECT_EQ(logs.count("CRITICAL"), 0u);
     shoot("page_saved_nothing");
 
     // No menu opens on the page, to save a link's file with or to open it elsewhere.
     const int windows = display().topLevelWindows();
-    display().click({area.center().x, area.y + area.height / 6}, 3);
+    display().click({area.center().x, area.y + area.height / 8}, 3);
     runFor(1);
     shoot("page_no_menu");
     EXPECT_EQ(display().topLevelWindows(), windows);

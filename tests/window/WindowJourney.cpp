@@ -8,6 +8,8 @@
 #include "host/desktop/DesktopHost.h"
 #include "tests/support/Look.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +21,8 @@ using Time = std::chrono::steady_clock;
 WindowJourney::WindowJourney()
 {
     display();
+    // A process of the web side whose parent ended becomes the test's, which can then tell that it still runs.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
 WindowJourney::~WindowJourney()
@@ -132,6 +136,31 @@ engine::ui::WebView* WindowJourney::webView() const
     return view && view->isShown() ? view : nullptr;
 }
 
+engine::ui::WebView& WindowJourney::openRights()
+{
+    start();
+    click("CopyRightBtn");
+    return openedView();
+}
+
+engine::ui::WebView& WindowJourney::openedView(bool showingPage)
+{
+    EXPECT_TRUE(runUntil([&] { return webView() && (webView()->showsPage() || !showingPage); }));
+    // The pop-up grows as it opens; it is open once it keeps its size.
+    engine::Rect before;
+    EXPECT_TRUE(runUntil([&] {
+        const engine::Rect now = webView() ? onScreen(*webView()) : engine::Rect();
+        const bool still = now.size().width > 0 && now.x == before.x && now.width == before.width;
+        before = now;
+        runFor(0.3);
+        return still;
+    }));
+    engine::ui::WebView* view = webView();
+    if (!view)
+        throw std::runtime_error("no web view is shown");
+    return *view;
+}
+
 WindowJourney::Count WindowJourney::countColour(engine::Color colour, const engine::Rect& area) const
 {
     const engine::Image screen = display().grab();
@@ -168,8 +197,9 @@ bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, 
         },
         kPatience);
     if (!shown)
-        ADD_FAILURE() << "the page's colour fills " << count.inside << " pixels of the web view's " << area.width
-                      << " x " << area.height << " and " << count.outside << " outside it";
+        shoot("debug_failed"), ADD_FAILURE()
+                                   << "the page's colour fills " << count.inside << " pixels of the web view's "
+                                   << area.width << " x " << area.height << " and " << count.outside << " outside it";
     return shown;
 }
 
@@ -205,16 +235,23 @@ void WindowJourney::shoot(const std::string& name) const
     support::expectReadable(name);
 }
 
-bool WindowJourney::toolkitLoaded()
+bool WindowJourney::toolkitInProcess()
 {
     std::ifstream maps("/proc/self/maps");
-    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libgamehall_gtk.so") != std::string::npos;
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find("libgtk-3") != std::string::npos;
 }
 
-std::vector<int> WindowJourney::webEngineProcesses(std::string_view prefix) const
+std::vector<int> WindowJourney::processesNamed(std::string_view prefix)
 {
-    std::vector<int> running;
+    struct Process {
+        int parent = 0;
+        std::string name;
+    };
+    std::map<int, Process> all;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string number = entry.path().filename();
+        if (!std::ranges::all_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
         std::ifstream stat(entry.path() / "stat");
         std::string line;
         if (!std::getline(stat, line))
@@ -227,11 +264,34 @@ std::vector<int> WindowJourney::webEngineProcesses(std::string_view prefix) cons
         char state = 0;
         int parent = 0;
         rest >> state >> parent;
-        const std::string name = line.substr(line.find('(') + 1, nameEnd - line.find('(') - 1);
-        if (parent == getpid() && state != 'Z' && name.starts_with(prefix))
-            running.push_back(std::stoi(entry.path().filename()));
+        if (state != 'Z')
+            all[std::stoi(number)] = {parent, line.substr(line.find('(') + 1, nameEnd - line.find('(') - 1)};
+    }
+    std::vector<int> running;
+    for (const auto& [pid, process] : all) {
+        if (!process.name.starts_with(prefix))
+            continue;
+        for (int above = process.parent; above > 1; above = all.contains(above) ? all[above].parent : 0) {
+            if (above == getpid()) {
+                running.push_back(pid);
+                break;
+            }
+        }
     }
     return running;
+}
+
+bool WindowJourney::webSideEnds(double seconds)
+{
+    const auto end = Time::now() + std::chrono::duration<double>(seconds);
+    const auto none = [] { return desktopProcesses().empty() && webEngineProcesses().empty(); };
+    while (!none() && Time::now() < end) {
+        // The test takes in what has ended of the processes whose parent went before them.
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return none();
 }
 
 } // namespace window_test

@@ -15,6 +15,14 @@ class WebView;
 
 namespace window_test {
 
+// The colours that fill the stand-in's pages.
+constexpr engine::Color kActivity{0xb8, 0x43, 0x2f};
+constexpr engine::Color kRights{0x1d, 0x5c, 0x8c};
+constexpr engine::Color kRanking{0x1f, 0x7a, 0x4d};
+constexpr engine::Color kTopThree{0x6a, 0x3d, 0x9a};
+/// The colour of a page that cannot be shown, whether the web engine or the game says so.
+constexpr engine::Color kCannotShow{0xf4, 0xf1, 0xe8};
+
 /// The real desktop client in a real window on the test's own X server, against the stand-in servers. Frames run in
 /// real time; the player's clicks go through the X server, and what the player sees is read back from the screen.
 class WindowJourney : public testing::Test {
@@ -47,6 +55,10 @@ protected:
 
     /// The shown web view, if any.
     engine::ui::WebView* webView() const;
+    /// Starts the client and opens the rights page from the login scene.
+    engine::ui::WebView& openRights();
+    /// Waits for a web view that has finished opening, and unless told otherwise, that shows the toolkit's page.
+    engine::ui::WebView& openedView(bool showingPage = true);
 
     /// How many pixels of the screen have that colour, inside and outside a rectangle of it.
     struct Count {
@@ -63,12 +75,17 @@ protected:
     /// Saves the screen as <build>/shots/window/<name>.png, and checks that what the game shows there reads well.
     void shoot(const std::string& name) const;
 
-    /// Whether the desktop's toolkit has been loaded into the process.
-    static bool toolkitLoaded();
-    /// Whether it was before this test's client started; it stays loaded to the end of the process.
-    const bool toolkitLoadedBefore = toolkitLoaded();
-    /// The web engine's processes that the client has started and that still run, those whose name starts so.
-    std::vector<int> webEngineProcesses(std::string_view name = "WebKit") const;
+    /// Whether the desktop's toolkit has ever been loaded into the game's process.
+    static bool toolkitInProcess();
+    /// The processes that the client has started and that still run, those whose name starts so. Processes whose
+    /// parent ended stay the test's own.
+    static std::vector<int> processesNamed(std::string_view name);
+    /// The desktop's toolkit processes.
+    static std::vector<int> desktopProcesses() { return processesNamed("gamehall_shell"); }
+    /// The web engine's processes.
+    static std::vector<int> webEngineProcesses(std::string_view name = "WebKit") { return processesNamed(name); }
+    /// Waits until no process of the web side is left; returns whether none is.
+    bool webSideEnds(double seconds);
 
     static VirtualDisplay& display();
 
