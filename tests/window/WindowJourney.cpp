@@ -197,9 +197,9 @@ bool WindowJourney::waitForPage(engine::Color colour, const engine::Rect& area, 
         },
         kPatience);
     if (!shown)
-        shoot("debug_failed"), ADD_FAILURE()
-                                   << "the page's colour fills " << count.inside << " pixels of the web view's "
-                                   << area.width << " x " << area.height << " and " << count.outside << " outside it";
+        shoot(std::string("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name()),
+            ADD_FAILURE() << "the page's colour fills " << count.inside << " pixels of the web view's " << area.width
+                          << " x " << area.height << " and " << count.outside << " outside it";
     return shown;
 }
 
