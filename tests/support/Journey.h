@@ -95,6 +95,7 @@ private:
     void require(bool done, const std::string& step) const;
     bool isQuiet();
     bool isQuiet(Line line);
+    bool hasArrived(Line line);
     bool areThreadsAtWork() const;
     void expectNoSecretInLog() const;
 
