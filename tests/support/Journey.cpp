@@ -10,6 +10,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
 #include "fishing/screen/LkpyLevelMap.h"
 
 #include <poll.h>
@@ -89,7 +90,8 @@ void Journey::settle()
     const auto deadline = std::chrono::steady_clock::now() + Screen::kPatience;
     const auto checkTime = [&] {
         if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the traffic between the client and the servers does not come to rest");
+            throw std::runtime_error("the traffic between the client and the servers does not come to rest:" +
+                                     describeTraffic(Line::Login) + describeTraffic(Line::Room));
         std::this_thread::sleep_for(kPause);
     };
     for (;;) {
@@ -120,6 +122,31 @@ bool Journey::hasArrived(Line line)
     // is on its way.
     const standin::Connection* peer = servers.connectionFrom(traffic.localPort);
     return peer && peer->bytesSent() == traffic.bytesReceived;
+}
+
+/// For a failure: what either end of that line has.
+std::string Journey::describeTraffic(Line line) const
+{
+    const NetworkMgr& network = NetworkMgr::getInstance();
+    const auto socket = line == Line::Login ? network.getSocketOnce() : network.getSocketData();
+    std::string text = line == Line::Login ? "\nlogin line: client " : "\nroom line: client ";
+    if (socket) {
+        const CTCPSocket::Traffic traffic = socket->traffic();
+        text += engine::format("state %d%s, port %u, %llu bytes sent, %llu received", int(socket->getConnectType()),
+                               socket->hasEnded() ? " ended" : "", traffic.localPort,
+                               static_cast<unsigned long long>(traffic.bytesSent),
+                               static_cast<unsigned long long>(traffic.bytesReceived));
+    } else {
+        text += "none";
+    }
+    for (const standin::Connection& connection : servers.connections()) {
+        if (connection.line() == line)
+            text += engine::format("; server %s, port %u, %zu bytes sent, %zu received%s",
+                                   connection.isOpen() ? "open" : "closed", connection.clientPort(),
+                                   connection.bytesSent(), connection.bytesReceived(),
+                                   connection.isOpen() && hasUnread(connection) ? ", more to read" : "");
+    }
+    return text;
 }
 
 bool Journey::isQuiet()

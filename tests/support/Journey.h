@@ -96,6 +96,7 @@ private:
     bool isQuiet();
     bool isQuiet(Line line);
     bool hasArrived(Line line);
+    std::string describeTraffic(Line line) const;
     bool areThreadsAtWork() const;
     void expectNoSecretInLog() const;
 
