@@ -1,7 +1,12 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
-// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI. A seed gives one course, so a failure
-// comes back with the seed and the packet count it had; `--gtest_output=json` records each case's seatings, packets by
-// line and a digest of the servers' answers, to compare two runs by.
+// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI. What a case sends depends on its seed
+// and on the client's moves, and the journey holds still what the sockets' threads would otherwise decide: before each
+// pump of the client its connections are made and have queued what the servers sent, and a connection counts as
+// closed once both ends have closed it. So a seed gives one course on the two lines, and a failure comes back with the
+// seed and the packet count it had; `--gtest_output=json` records each case's seatings, packets by line and a digest
+// of the servers' answers, to compare two runs by. Web replies and picture loads are awaited only before each frame,
+// not before each pump, so where one of them lands amid a burst's handling (the hall's pages) a course may still
+// depend on how fast it came.
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
@@ -69,7 +74,10 @@ private:
 
 class Hostile : public support::Tour {
 protected:
-    Hostile() { dice = engine::Random(m_seed); }
+    explicit Hostile(uint32_t seed = fromEnvironment("GAMEHALL_HOSTILE_SEED", 1)) : m_seed(seed)
+    {
+        dice = engine::Random(m_seed);
+    }
 
     /// Sends bursts with taps and time between them. Whenever the player is no longer where the test wants them,
     /// `comeBack` may bring them back as a player would; where it cannot, `arrive` does from a stopped client.
@@ -184,7 +192,7 @@ private:
                 .raw(room + 48, standin::Bytes(128).text(0, 64, "127.0.0.1").data());
     }
 
-    const uint32_t m_seed = fromEnvironment("GAMEHALL_HOSTILE_SEED", 1);
+    const uint32_t m_seed;
 
 protected:
     int m_packets = fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 1000);
@@ -259,31 +267,60 @@ TEST_P(HostileGame, CanBePlayedAgainAfterAbsencesAndACutConnection)
 INSTANTIATE_TEST_SUITE_P(, HostileGame, testing::ValuesIn(support::kAllKinds),
                          [](const auto& test) { return "kind" + std::to_string(test.param); });
 
-/// One run of the fishing table's case, in a test of its own.
-class FishingCourse : public Hostile {
+/// A table whose course the case's seed alone should decide.
+struct Course {
+    int kind;
+    /// None takes the suite's seed.
+    std::optional<uint32_t> seed;
+    int packets;
+
+    friend void PrintTo(const Course& course, std::ostream* out)
+    {
+        *out << "kind " << course.kind << " at " << course.packets << " packets";
+        if (course.seed)
+            *out << " from seed " << *course.seed;
+    }
+};
+
+/// One run of a table's case, in a test of its own.
+class TableCourse : public Hostile {
 public:
-    explicit FishingCourse(int packets) { m_packets = packets; }
+    explicit TableCourse(const Course& course)
+        : Hostile(course.seed.value_or(fromEnvironment("GAMEHALL_HOSTILE_SEED", 1))), m_kind(course.kind)
+    {
+        m_packets = course.packets;
+    }
 
     /// The seatings, the packets by line and the digest of what the servers answered.
     std::string take()
     {
-        attackTable(2010);
+        attackTable(m_kind);
         return std::to_string(arrivals) + " seatings, " + std::to_string(delivered[Line::Room]) + " and " +
                std::to_string(delivered[Line::Login]) + " packets, course " + course.text();
     }
 
 private:
     void TestBody() override {}
+
+    const int m_kind;
 };
 
+class HostileCourse : public testing::TestWithParam<Course> {};
+
 // The fishing table builds its fishes' traces, and the plaza its packages, on threads of their own, which take their
-// time; the journey waits for both before each frame, so that a failure comes back from its seed.
-TEST(HostileCourse, RepeatsFromItsSeed)
+// time; the journey waits for both before each frame. The car table asks the login server for the bank on fresh
+// connections between bursts, and at seed 137 the replies steer what comes next; the journey waits for connections to
+// be made and for what is in flight to be queued before each pump of the client.
+TEST_P(HostileCourse, RepeatsFromItsSeed)
 {
-    constexpr int kPackets = 300;
-    const std::string first = FishingCourse(kPackets).take();
-    EXPECT_EQ(FishingCourse(kPackets).take(), first);
+    // Where timing still steered it, two runs out of three took the same course often enough to hide it.
+    const std::string first = TableCourse(GetParam()).take();
+    for (const int run : {2, 3})
+        EXPECT_EQ(TableCourse(GetParam()).take(), first) << "run " << run;
 }
+
+INSTANTIATE_TEST_SUITE_P(, HostileCourse, testing::Values(Course{2010, std::nullopt, 300}, Course{601, 137, 300}),
+                         [](const auto& test) { return "kind" + std::to_string(test.param.kind); });
 
 /// The parameter is the plaza's control that opens the page.
 class HostileHall : public Hostile, public testing::WithParamInterface<const char*> {};

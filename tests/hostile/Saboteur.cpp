@@ -1,5 +1,7 @@
 #include "tests/hostile/Saboteur.h"
 
+#include <algorithm>
+
 using standin::Bytes;
 using standin::Packet;
 
@@ -13,11 +15,16 @@ constexpr size_t kLargestBody = 16376;
 void Saboteur::learn(const std::vector<Packet>& genuine)
 {
     for (const Packet& packet : genuine) {
+        const auto isReplayed = [&](const Commands& commands) {
+            return commands.line == packet.line && commands.main == packet.main;
+        };
+        if (std::ranges::none_of(m_commands, isReplayed))
+            continue;
         auto& samples = m_samples[{packet.line, packet.main}][packet.sub];
         if (samples.size() < kSamplesPerCommand)
             samples.push_back(packet);
         else
-            samples[below(samples.size())] = packet;
+            samples[m_keeping() % samples.size()] = packet;
     }
 }
 

@@ -10,10 +10,21 @@
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
 #include "fishing/screen/LkpyLevelMap.h"
+
+#include <poll.h>
 
 namespace support {
 namespace {
+
+/// Whether the server's end has bytes or the client's close still to read: the server counts a connection as open
+/// until it has read its end, while the client's socket ends at once.
+bool hasUnread(const standin::Connection& connection)
+{
+    pollfd socket{.fd = connection.descriptor(), .events = POLLIN | POLLRDHUP};
+    return poll(&socket, 1, 0) > 0 && socket.revents != 0;
+}
 
 /// Shorter texts turn up in a log by chance.
 constexpr size_t kShortestSecret = 8;
@@ -77,15 +88,65 @@ Client& Journey::client() const
 void Journey::settle()
 {
     const auto deadline = std::chrono::steady_clock::now() + Screen::kPatience;
+    const auto checkTime = [&] {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the traffic between the client and the servers does not come to rest:" +
+                                     describeTraffic(Line::Login) + describeTraffic(Line::Room));
+        std::this_thread::sleep_for(kPause);
+    };
     for (;;) {
+        // Which packets one pump hands on, and whether a request still waits behind a connection that is being made,
+        // would otherwise depend on how fast the receive threads run.
+        for (servers.pump(); !hasArrived(Line::Login) || !hasArrived(Line::Room); servers.pump())
+            checkTime();
         engine::director().pump();
         servers.pump();
         if (isQuiet())
             return;
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the traffic between the client and the servers does not come to rest");
-        std::this_thread::sleep_for(kPause);
+        checkTime();
     }
+}
+
+/// The client's connection of that line is made, and has queued whatever its server has sent, or has ended. Only the
+/// frames' pump delivers what is queued.
+bool Journey::hasArrived(Line line)
+{
+    const NetworkMgr& network = NetworkMgr::getInstance();
+    const auto socket = line == Line::Login ? network.getSocketOnce() : network.getSocketData();
+    if (!engine::director().isAnimating() || !socket || socket->hasEnded())
+        return true;
+    if (socket->getConnectType() == CTCPSocket::ConnectType::Connecting)
+        return false;
+    const CTCPSocket::Traffic traffic = socket->traffic();
+    // Once connected, the server has the connection to accept; if it has none, it has closed it, and the stream's end
+    // is on its way.
+    const standin::Connection* peer = servers.connectionFrom(traffic.localPort);
+    return peer && peer->bytesSent() == traffic.bytesReceived;
+}
+
+/// For a failure: what either end of that line has.
+std::string Journey::describeTraffic(Line line) const
+{
+    const NetworkMgr& network = NetworkMgr::getInstance();
+    const auto socket = line == Line::Login ? network.getSocketOnce() : network.getSocketData();
+    std::string text = line == Line::Login ? "\nlogin line: client " : "\nroom line: client ";
+    if (socket) {
+        const CTCPSocket::Traffic traffic = socket->traffic();
+        text += engine::format("state %d%s, port %u, %llu bytes sent, %llu received", int(socket->getConnectType()),
+                               socket->hasEnded() ? " ended" : "", traffic.localPort,
+                               static_cast<unsigned long long>(traffic.bytesSent),
+                               static_cast<unsigned long long>(traffic.bytesReceived));
+    } else {
+        text += "none";
+    }
+    for (const standin::Connection& connection : servers.connections()) {
+        if (connection.line() == line)
+            text += engine::format("; server %s, port %u, %zu bytes sent, %zu received%s",
+                                   connection.isOpen() ? "open" : "closed", connection.clientPort(),
+                                   connection.bytesSent(), connection.bytesReceived(),
+                                   connection.isOpen() && hasUnread(connection) ? ", more to read" : "");
+    }
+    return text;
 }
 
 bool Journey::isQuiet()
@@ -121,7 +182,7 @@ bool Journey::isQuiet(Line line)
     for (const standin::Connection& connection : servers.connections()) {
         if (connection.line() != line || !connection.isOpen())
             continue;
-        if (connection.clientPort() != traffic.localPort)
+        if (connection.clientPort() != traffic.localPort || hasUnread(connection))
             return false;
         peer = &connection;
     }

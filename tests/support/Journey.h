@@ -95,6 +95,8 @@ private:
     void require(bool done, const std::string& step) const;
     bool isQuiet();
     bool isQuiet(Line line);
+    bool hasArrived(Line line);
+    std::string describeTraffic(Line line) const;
     bool areThreadsAtWork() const;
     void expectNoSecretInLog() const;
 
