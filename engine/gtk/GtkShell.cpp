@@ -270,23 +270,13 @@ private:
 
 class GtkShell : public Shell {
 public:
-    GtkShell()
-    {
-        // Nothing is kept on disk: the pages start afresh in every run.
-        WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
-        m_context = webkit_web_context_new_with_website_data_manager(data);
-        g_object_unref(data);
-        // Whatever still starts a download (a link's download attribute, a script) is cancelled before anything is
-        // written.
-        g_signal_connect(m_context, "download-started", G_CALLBACK(&GtkShell::downloading), nullptr);
-    }
-
     ~GtkShell() override
     {
         if (m_chooser)
             gtk_widget_destroy(m_chooser);
         // Ending the context ends the web engine's processes.
-        g_object_unref(m_context);
+        if (m_context)
+            g_object_unref(m_context);
         for (int handled = 0; handled < 200 && g_main_context_iteration(nullptr, FALSE); ++handled) {
         }
     }
@@ -294,7 +284,7 @@ public:
     std::unique_ptr<Page> openPage(unsigned long window, std::function<bool(const std::string&)> accepts,
                                    std::function<void()> back) override
     {
-        return std::make_unique<GtkPage>(m_context, window, std::move(accepts), std::move(back));
+        return std::make_unique<GtkPage>(context(), window, std::move(accepts), std::move(back));
     }
 
     void chooseFile(unsigned long window, const std::string& title, const FileFilter& filter,
@@ -358,6 +348,21 @@ private:
             g_object_ref(dialog), g_object_unref);
         if (chosen)
             chosen(std::move(file));
+    }
+
+    /// The web engine starts with the first page: a process that only chooses files never starts it.
+    WebKitWebContext* context()
+    {
+        if (m_context)
+            return m_context;
+        // Nothing is kept on disk: the pages start afresh in every run.
+        WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+        m_context = webkit_web_context_new_with_website_data_manager(data);
+        g_object_unref(data);
+        // Whatever still starts a download (a link's download attribute, a script) is cancelled before anything is
+        // written.
+        g_signal_connect(m_context, "download-started", G_CALLBACK(&GtkShell::downloading), nullptr);
+        return m_context;
     }
 
     static void downloading(WebKitWebContext*, WebKitDownload* download)

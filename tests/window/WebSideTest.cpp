@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "engine/ui/WebView.h"
 #include "tests/window/WindowJourney.h"
 
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 extern char** environ;
@@ -36,6 +38,8 @@ protected:
         EXPECT_TRUE(runUntil([this] { return !webView(); }));
     }
     size_t ends() const { return logs.count("web pages process has ended"); }
+    /// Runs the game in a process of its own until it shows a page, and ends that process with the signal.
+    void endGame(int signal);
     size_t starts() const { return logs.count("web pages process has started"); }
 };
 
@@ -101,20 +105,29 @@ TEST_F(WebSideTest, AToolkitProcessThatIsKilledLeavesTheGameStandingAndIsStarted
 /// Set, to a file to write once the page shows, in the game's own process of the case below.
 constexpr char kGameAlone[] = "GAMEHALL_WINDOW_GAME_ALONE";
 
-TEST_F(WebSideTest, NothingOfTheWebSideOutlivesAGameThatIsKilled)
+TEST_F(WebSideTest, NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled)
 {
     if (const char* shown = std::getenv(kGameAlone)) {
-        // The game, in a process of its own: it shows a page, says so, and goes on until it is killed.
+        // The game, in a process of its own: it shows a page, says so, and goes on until it is ended or killed.
         const engine::Rect area = onScreen(openRights());
         ASSERT_TRUE(waitForPage(kRights, area));
         std::ofstream(shown) << "shown";
-        runFor(120);
+        runUntil([] { return engine::director().hasEnded(); }, 120);
         return;
     }
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove(folder.path() / "shown");
+        endGame(signal);
+    }
+}
+
+void WebSideTest::endGame(int signal)
+{
     const std::string shown = (folder.path() / "shown").string();
     const std::string log = (folder.path() / "game.log").string();
     std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=WebSideTest.NothingOfTheWebSideOutlivesAGameThatIsKilled";
+    std::string filter = "--gtest_filter=WebSideTest.NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled";
     char* arguments[] = {program.data(), filter.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -134,7 +147,7 @@ TEST_F(WebSideTest, NothingOfTheWebSideOutlivesAGameThatIsKilled)
     EXPECT_THAT(desktopProcesses(), SizeIs(1));
     EXPECT_THAT(webEngineProcesses(), Not(IsEmpty()));
 
-    kill(game, SIGKILL);
+    kill(game, signal);
     waitpid(game, nullptr, 0);
     EXPECT_TRUE(webSideEnds(3)) << desktopProcesses().size() << " toolkit and " << webEngineProcesses().size()
                                 << " web engine processes still run";
