@@ -121,7 +121,7 @@ DesktopProcess::~DesktopProcess()
         if (static_cast<shell::wire::Tell>(message.kind()) == shell::wire::Tell::Log)
             logWarning(message.text());
     }
-    end();
+    end(2500ms);
 }
 
 void DesktopProcess::send(const shell::wire::Message& message)
@@ -168,18 +168,19 @@ bool DesktopProcess::receive(const std::function<void(shell::wire::Reading)>& he
             return true;
         }
         // The process has closed its end: it has ended, or is ending.
-        logWarning(format("The desktop's %s process has ended (%s)", nameOf(m_kind), end().c_str()));
+        // It has closed the socket on its way out, so the game waits only briefly for it.
+        logWarning(format("The desktop's %s process has ended (%s)", nameOf(m_kind), end(500ms).c_str()));
         return false;
     }
 }
 
-std::string DesktopProcess::end()
+std::string DesktopProcess::end(std::chrono::milliseconds patience)
 {
     close(m_socket);
     m_socket = -1;
     m_waiting.clear();
     // A process that the game leaves ends of itself at once; one that does not, or whose end is stuck, is killed.
-    const bool ended = waitForEnd(m_pid, 2500ms);
+    const bool ended = waitForEnd(m_pid, patience);
     kill(-m_pid, SIGKILL);
     if (!ended)
         waitForEnd(m_pid, 1000ms);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,8 +39,9 @@ public:
 private:
     DesktopProcess(Kind kind, pid_t pid, int socket) : m_kind(kind), m_pid(pid), m_socket(socket) {}
     void flush();
-    /// Closes the socket and makes sure that the group has ended; returns how the process ended.
-    std::string end();
+    /// Closes the socket and makes sure that the group has ended, killing it after so long; returns how the process
+    /// ended.
+    std::string end(std::chrono::milliseconds patience);
 
     Kind m_kind;
     pid_t m_pid;
