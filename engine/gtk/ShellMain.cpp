@@ -27,8 +27,8 @@ using wire::Tell;
 /// The socket to the game, as the game hands it over.
 constexpr int kGame = 3;
 
-/// How often the lines that the toolkit repeats are told.
-constexpr guint kRepeatsEverySeconds = 10;
+/// How often the lines that the toolkit repeated are told, besides at the end.
+constexpr guint kRepeatsEverySeconds = 60;
 
 void tell(const Message& message)
 {
@@ -111,7 +111,6 @@ public:
             if (!in.done())
                 break;
             m_shell->chooseFile(window, title, filter, [](std::optional<std::string> file) {
-                logRepeats();
                 tell(Message(Tell::Chosen) << uint8_t(file.has_value()) << file.value_or(""));
             });
             return;
