@@ -32,6 +32,23 @@ private:
     int m_filler = socket(AF_INET, SOCK_STREAM, 0);
 };
 
+/// Somebody else's connection to a server, from another loopback address but from the same port as one of the
+/// client's, as the system gives a connection to another server whenever it likes.
+class Stranger {
+public:
+    Stranger(uint16_t fromPort, uint16_t toPort)
+    {
+        const sockaddr_in from{AF_INET, htons(fromPort), {htonl(INADDR_LOOPBACK + 1)}};
+        const sockaddr_in to{AF_INET, htons(toPort), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    }
+    ~Stranger() { close(m_socket); }
+
+private:
+    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
 class Connection : public CoreJourney {
 protected:
     void SetUp() override
@@ -211,6 +228,18 @@ TEST_F(Connection, RequestsLeaveInOrderBehindTheAuthorization)
     using testing::Field;
     EXPECT_THAT(servers.received(),
                 ElementsAre(Field(&Packet::sub, 1), Field(&Packet::sub, 2), Field(&Packet::sub, 4)));
+}
+
+// The journey waits for what a server has sent to reach the client's connection that comes from that port.
+TEST_F(Connection, AConnectionFromTheSamePortToTheOtherServerIsToldApart)
+{
+    connectRoom();
+    const uint16_t port = network().getSocketData()->traffic().localPort;
+    const Stranger stranger(port, servers.loginPort());
+    servers.pump();
+    ASSERT_NE(servers.connection(Line::Login), nullptr);
+    EXPECT_EQ(servers.connectionFrom(Line::Room, port), servers.connection(Line::Room));
+    EXPECT_EQ(servers.connectionFrom(Line::Login, port), servers.connection(Line::Login));
 }
 
 TEST_F(Connection, ClosedAtOnceItSendsNothingAndItsThreadEnds)

@@ -250,10 +250,10 @@ Connection* Operator::connection(Line line)
     return nullptr;
 }
 
-Connection* Operator::connectionFrom(uint16_t clientPort)
+Connection* Operator::connectionFrom(Line line, uint16_t clientPort)
 {
     for (Connection& connection : m_connections | std::views::reverse) {
-        if (connection.isOpen() && connection.clientPort() == clientPort)
+        if (connection.isOpen() && connection.line() == line && connection.clientPort() == clientPort)
             return &connection;
     }
     return nullptr;

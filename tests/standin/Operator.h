@@ -89,9 +89,10 @@ public:
 
     /// The newest open connection of that line, or none. It is valid until the next pump().
     Connection* connection(Line line);
-    /// The open connection that comes from this local port of the client, or none. Everything in flight has been
-    /// handled when the client's counts of bytes agree with its counts.
-    Connection* connectionFrom(uint16_t clientPort);
+    /// The open connection of that line that comes from this local port of the client, or none. Everything in flight
+    /// has been handled when the client's counts of bytes agree with its counts. The line matters: the system gives
+    /// connections to different servers the same local port whenever it likes.
+    Connection* connectionFrom(Line line, uint16_t clientPort);
     const std::list<Connection>& connections() const { return m_connections; }
     /// Connections accepted so far, open or not.
     size_t connectionsAccepted(Line line) const { return m_accepted[size_t(line)]; }

@@ -120,7 +120,7 @@ bool Journey::hasArrived(Line line)
     const CTCPSocket::Traffic traffic = socket->traffic();
     // Once connected, the server has the connection to accept; if it has none, it has closed it, and the stream's end
     // is on its way.
-    const standin::Connection* peer = servers.connectionFrom(traffic.localPort);
+    const standin::Connection* peer = servers.connectionFrom(line, traffic.localPort);
     return peer && peer->bytesSent() == traffic.bytesReceived;
 }
 
