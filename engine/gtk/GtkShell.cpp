@@ -394,7 +394,16 @@ std::unique_ptr<Shell> openShell(LogLine log)
     // desktop that asks for another one everywhere still has the game's window on X.
     g_setenv("GDK_BACKEND", "x11", TRUE);
     gdk_set_allowed_backends("x11");
-    if (!gtk_init_check(nullptr, nullptr))
+    // Nothing here draws with OpenGL (pages are composited without it), and probing the display's OpenGL when the
+    // toolkit starts takes a good part of its start where the drivers are software; the web engine's processes do not
+    // inherit the choice.
+    const bool askedForOpenGl = g_getenv("GDK_GL") != nullptr;
+    if (!askedForOpenGl)
+        g_setenv("GDK_GL", "disable", TRUE);
+    const bool started = gtk_init_check(nullptr, nullptr);
+    if (!askedForOpenGl)
+        g_unsetenv("GDK_GL");
+    if (!started)
         return nullptr;
     return std::make_unique<GtkShell>();
 }

@@ -70,9 +70,11 @@ private:
     std::string m_bytes;
 };
 
-/// Reads one message. Once a field runs past its end, every further field reads as zero or empty and `ok` is false.
+/// Reads one message, which must outlive it. Once a field runs past its end, every further field reads as zero or
+/// empty and `ok` is false.
 class Reading {
 public:
+    explicit Reading(std::string&&) = delete;
     explicit Reading(std::string_view bytes) : m_rest(bytes)
     {
         if (m_rest.empty())

@@ -31,11 +31,12 @@ TEST(ShellWire, AMessageReadsBackFieldByFieldAndAShortOneIsNotTrusted)
         EXPECT_FALSE(cut.done()) << size;
         EXPECT_TRUE(text.empty()) << size;
     }
-    Reading longer(message.bytes() + "x");
+    const std::string bytes = message.bytes() + "x";
+    Reading longer(bytes);
     longer.number<uint32_t>(), longer.number<float>(), longer.number<double>(), longer.text();
     EXPECT_TRUE(longer.ok());
     EXPECT_FALSE(longer.done());
-    EXPECT_FALSE(Reading("").ok());
+    EXPECT_FALSE(Reading(std::string_view()).ok());
 }
 
 TEST(RepeatedLines, ALineIsLoggedOnceAndHowOftenItCameAgainIsToldWhenAsked)
