@@ -108,6 +108,10 @@ VirtualDisplay::VirtualDisplay()
     std::filesystem::create_directories(settings);
     std::ofstream(settings / "settings.ini") << "[Settings]\ngtk-cursor-blink=false\n";
     setenv("XDG_CONFIG_HOME", m_config.path().c_str(), 1);
+    // A window of the client's may go between listing the windows and asking about one of them (a toolkit process
+    // that is killed takes its windows with it). Such a request fails, and the window counts as not shown; Xlib's own
+    // handler would end the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     m_connection = XOpenDisplay(m_name.c_str());
     if (!m_connection)
         throw std::runtime_error("cannot reach the X server on " + m_name);
