@@ -166,6 +166,11 @@ int main(int argc, char** argv)
         // chooser's process keeps the desktop's scale, and reads at the desktop's size.
         g_setenv("GDK_SCALE", "1", TRUE);
         g_unsetenv("GDK_DPI_SCALE");
+        // Pages are composited without OpenGL, as they ask; said before the web engine starts, it also spares setting
+        // up the display's OpenGL before the page's process can start, which takes long where the drivers are
+        // software.
+        if (!g_getenv("WEBKIT_DISABLE_COMPOSITING_MODE"))
+            g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", TRUE);
     }
     auto shell = openShell([](const std::string& line) { tell(wire::Message(wire::Tell::Log) << line); });
     if (!shell)
