@@ -150,16 +150,8 @@ void Desktop::hearPages()
     if (!m_pages.process)
         return;
     const bool running = m_pages.process->receive([this](Reading message) {
-        switch (static_cast<Tell>(message.kind())) {
-        case Tell::Log:
-            logWarning(message.text());
-            break;
-        case Tell::Back:
+        if (static_cast<Tell>(message.kind()) == Tell::Back)
             m_backPressed = true;
-            break;
-        default:
-            break;
-        }
     });
     // Its pages say so in their views.
     if (!running)
@@ -171,21 +163,13 @@ void Desktop::hearChooser()
     if (!m_chooser.process)
         return;
     const bool running = m_chooser.process->receive([this](Reading message) {
-        switch (static_cast<Tell>(message.kind())) {
-        case Tell::Log:
-            logWarning(message.text());
-            break;
-        case Tell::Chosen: {
-            const bool picked = message.number<uint8_t>() != 0;
-            std::string file = message.text();
-            m_cannotOpen = nullptr;
-            if (const auto chosen = std::exchange(m_chosen, nullptr); chosen && message.done())
-                chosen(picked ? std::optional(std::move(file)) : std::nullopt);
-            break;
-        }
-        default:
-            break;
-        }
+        if (static_cast<Tell>(message.kind()) != Tell::Chosen)
+            return;
+        const bool picked = message.number<uint8_t>() != 0;
+        std::string file = message.text();
+        m_cannotOpen = nullptr;
+        if (const auto chosen = std::exchange(m_chosen, nullptr); chosen && message.done())
+            chosen(picked ? std::optional(std::move(file)) : std::nullopt);
     });
     if (running)
         return;

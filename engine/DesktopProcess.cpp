@@ -105,23 +105,47 @@ DesktopProcess::~DesktopProcess()
     // The process takes the end of the game's messages as its own end, and says its last lines before it goes.
     shutdown(m_socket, SHUT_WR);
     const auto patience = std::chrono::steady_clock::now() + 1500ms;
-    static char buffer[shell::wire::kMostBytes];
-    for (;;) {
+    for (Heard heard = Heard::Nothing; heard != Heard::End;) {
         pollfd ready{.fd = m_socket, .events = POLLIN};
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(patience - std::chrono::steady_clock::now());
         if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0)
             break;
-        const ssize_t size = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
-        if (size == 0 || (size < 0 && errno != EAGAIN && errno != EINTR))
-            break;
-        if (size <= 0 || size_t(size) > sizeof buffer)
-            continue;
-        shell::wire::Reading message(std::string_view(buffer, size));
-        if (static_cast<shell::wire::Tell>(message.kind()) == shell::wire::Tell::Log)
-            logWarning(message.text());
+        while ((heard = hear(nullptr)) == Heard::Message) {
+        }
     }
     end(2500ms);
+}
+
+DesktopProcess::Heard DesktopProcess::hear(const std::function<void(shell::wire::Reading)>& heard)
+{
+    static char buffer[shell::wire::kMostBytes];
+    for (;;) {
+        const ssize_t size = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0 && errno == EAGAIN)
+            return Heard::Nothing;
+        // The process has closed its end: it has ended, or is ending.
+        if (size <= 0)
+            return Heard::End;
+        // Too long to be one of its messages.
+        if (size_t(size) > sizeof buffer)
+            continue;
+        shell::wire::Reading message(std::string_view(buffer, size));
+        switch (static_cast<shell::wire::Tell>(message.kind())) {
+        case shell::wire::Tell::Ready:
+            m_ready = true;
+            break;
+        case shell::wire::Tell::Log:
+            logWarning(message.text());
+            break;
+        default:
+            if (heard)
+                heard(message);
+        }
+        return Heard::Message;
+    }
 }
 
 void DesktopProcess::send(const shell::wire::Message& message)
@@ -148,29 +172,18 @@ bool DesktopProcess::receive(const std::function<void(shell::wire::Reading)>& he
 {
     if (hasEnded())
         return false;
-    static char buffer[shell::wire::kMostBytes];
     for (;;) {
-        const ssize_t size = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
-        if (size > 0 && size_t(size) <= sizeof buffer) {
-            shell::wire::Reading message(std::string_view(buffer, size));
-            if (static_cast<shell::wire::Tell>(message.kind()) == shell::wire::Tell::Ready)
-                m_ready = true;
-            else
-                heard(message);
+        switch (hear(heard)) {
+        case Heard::Message:
             continue;
-        }
-        if (size > 0)
-            continue;
-        if (size < 0 && errno == EINTR)
-            continue;
-        if (size < 0 && errno == EAGAIN) {
+        case Heard::Nothing:
             flush();
             return true;
+        case Heard::End:
+            // It has closed the socket on its way out, so the game waits only briefly for it.
+            logWarning(format("The desktop's %s process has ended (%s)", nameOf(m_kind), end(500ms).c_str()));
+            return false;
         }
-        // The process has closed its end: it has ended, or is ending.
-        // It has closed the socket on its way out, so the game waits only briefly for it.
-        logWarning(format("The desktop's %s process has ended (%s)", nameOf(m_kind), end(500ms).c_str()));
-        return false;
     }
 }
 

@@ -27,8 +27,8 @@ public:
 
     /// Sends a message, or keeps it until the socket takes it. Nothing is sent once the process has ended.
     void send(const shell::wire::Message& message);
-    /// Hands each message that the process has said to `heard`, without blocking. False once the process has ended,
-    /// after one log line that says how; then it says nothing more.
+    /// Hands each message that the process has said to `heard`, without blocking; its log lines go to the game's log.
+    /// False once the process has ended, after one log line that says how; then it says nothing more.
     bool receive(const std::function<void(shell::wire::Reading)>& heard);
 
     pid_t pid() const { return m_pid; }
@@ -38,6 +38,9 @@ public:
 
 private:
     DesktopProcess(Kind kind, pid_t pid, int socket) : m_kind(kind), m_pid(pid), m_socket(socket) {}
+    enum class Heard { Message, Nothing, End };
+    /// Takes one message that waits, if any.
+    Heard hear(const std::function<void(shell::wire::Reading)>& heard);
     void flush();
     /// Closes the socket and makes sure that the group has ended, killing it after so long; returns how the process
     /// ended.
