@@ -53,9 +53,7 @@ protected:
         const engine::Image screen = display().grab();
         const int x = int(area.center().x);
         for (int y = int(area.y); y < int(area.maxY()); ++y) {
-            const engine::Color pixel = screen.pixels[y * screen.width + x];
-            if (std::abs(pixel.r - kCard.r) <= 2 && std::abs(pixel.g - kCard.g) <= 2 &&
-                std::abs(pixel.b - kCard.b) <= 2)
+            if (isColour(screen.pixels[y * screen.width + x], kCard))
                 return float(y) - area.y;
         }
         return area.height;
@@ -286,9 +284,7 @@ engine::Rect colourExtent(const engine::Image& screen, engine::Color colour, eng
     const auto is = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
             return false;
-        const engine::Color pixel = screen.pixels[y * screen.width + x];
-        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 &&
-               std::abs(pixel.b - colour.b) <= 2;
+        return isColour(screen.pixels[y * screen.width + x], colour);
     };
     const int x = int(inside.x);
     const int y = int(inside.y);

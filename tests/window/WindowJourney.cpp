@@ -164,17 +164,13 @@ engine::ui::WebView& WindowJourney::openedView(bool showingPage)
 WindowJourney::Count WindowJourney::countColour(engine::Color colour, const engine::Rect& area) const
 {
     const engine::Image screen = display().grab();
-    const auto near = [&](engine::Color pixel) {
-        return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 &&
-               std::abs(pixel.b - colour.b) <= 2;
-    };
     // A pixel of rounding either way.
     const engine::Rect inner{area.x + 1, area.y + 1, area.width - 2, area.height - 2};
     const engine::Rect outer{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
     Count count;
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x) {
-            if (!near(screen.pixels[y * screen.width + x]))
+            if (!isColour(screen.pixels[y * screen.width + x], colour))
                 continue;
             const engine::Vec2 middle{x + 0.5f, y + 0.5f};
             if (inner.contains(middle))

@@ -23,6 +23,12 @@ constexpr engine::Color kTopThree{0x6a, 0x3d, 0x9a};
 /// The colour of a page that cannot be shown, whether the web engine or the game says so.
 constexpr engine::Color kCannotShow{0xf4, 0xf1, 0xe8};
 
+/// Whether a pixel of the screen has that colour, give or take what the drawing rounds.
+inline bool isColour(engine::Color pixel, engine::Color colour)
+{
+    return std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 && std::abs(pixel.b - colour.b) <= 2;
+}
+
 /// The real desktop client in a real window on the test's own X server, against the stand-in servers. Frames run in
 /// real time; the player's clicks go through the X server, and what the player sees is read back from the screen.
 class WindowJourney : public testing::Test {
