@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SuddenEnd.h"
 #include "engine/Text.h"
 
 extern char** environ;
@@ -94,6 +95,7 @@ std::unique_ptr<DesktopProcess> DesktopProcess::start(Kind kind)
         return nullptr;
     }
     fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+    sudden::addGroup(pid);
     logInfo(format("The desktop's %s process has started (%d)", nameOf(kind), int(pid)));
     return std::unique_ptr<DesktopProcess>(new DesktopProcess(kind, pid, ends[0]));
 }
@@ -197,6 +199,7 @@ std::string DesktopProcess::end(std::chrono::milliseconds patience)
     kill(-m_pid, SIGKILL);
     if (!ended)
         waitForEnd(m_pid, 1000ms);
+    sudden::removeGroup(m_pid);
     int status = 0;
     if (waitpid(m_pid, &status, 0) != m_pid)
         return "gone";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/Runtime.h"
+#include "engine/SuddenEnd.h"
 
 namespace engine {
 
@@ -127,6 +128,7 @@ Files& files()
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
+    const sudden::FileWrite writing;
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 

@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
+#include "engine/SuddenEnd.h"
 #include "engine/Window.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ using Time = std::chrono::steady_clock;
 constexpr int kMostStepsPerDraw = 6;
 
 RuntimeOptions livingOptions;
-std::vector<std::function<void()>> serviceEnds;
+/// Never destroyed: a process that exits from under a runtime must not end its services on the way, as their ends
+/// call into the display and the renderer.
+std::vector<std::function<void()>>& serviceEnds = *new std::vector<std::function<void()>>;
 
 Vec2 toWorld(int x, int y)
 {
@@ -124,6 +127,7 @@ void endServices()
 Runtime::Runtime(RuntimeOptions options)
 {
     livingOptions = std::move(options);
+    sudden::guardExit(true);
     try {
         clock();
         files();
@@ -133,6 +137,7 @@ Runtime::Runtime(RuntimeOptions options)
             renderer();
     } catch (...) {
         endServices();
+        sudden::guardExit(false);
         throw;
     }
 }
@@ -142,6 +147,7 @@ Runtime::~Runtime()
     director().clear();
     scheduler().clear();
     endServices();
+    sudden::guardExit(false);
 }
 
 void Runtime::run(std::optional<int> frameLimit)

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Runtime.h"
+#include "engine/SuddenEnd.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,8 @@ std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options)
                                           static_cast<int>(options.frameSize.height), flags | SDL_WINDOW_OPENGL);
     if (!window)
         fail("cannot open the window");
+    if (driver == "x11")
+        sudden::watchDisplay();
     return {window, [video](SDL_Window* closing) { SDL_DestroyWindow(closing); }};
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/SuddenEnd.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,6 +49,8 @@ bool writeEntry(unzFile archive, const fs::path& target)
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
 
+    // A sudden end of the game leaves no file of the package half-written.
+    const engine::sudden::FileWrite writing;
     std::ofstream file(target, std::ios::binary);
     std::array<char, 16384> block{};
     int size = 0;

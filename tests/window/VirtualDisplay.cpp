@@ -156,6 +156,12 @@ engine::Rect VirtualDisplay::largestWindow() const
     return {float(place.x), float(place.y), float(place.width), float(place.height)};
 }
 
+unsigned long VirtualDisplay::largestWindowId() const
+{
+    const std::optional<Shown> largest = largestShown(m_connection);
+    return largest ? largest->id : 0;
+}
+
 void VirtualDisplay::run(const std::string& arguments) const
 {
     const std::string command = "DISPLAY=" + m_name + " xdotool " + arguments;

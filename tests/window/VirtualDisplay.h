@@ -21,10 +21,16 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
+    /// The display's name, like ":3", and the X server's process.
+    const std::string& name() const { return m_name; }
+    int serverProcess() const { return m_pid; }
+
     /// The whole screen.
     engine::Image grab() const;
     /// The top-level window that covers the most of the screen, in the screen's pixels from its top left corner.
     engine::Rect largestWindow() const;
+    /// Its identifier on the display; 0 while none is shown.
+    unsigned long largestWindowId() const;
     void movePointer(engine::Vec2 screenPixel) const;
     /// Moves the pointer there and clicks a button (1 the left, 3 the right), as the server's input would.
     void click(engine::Vec2 screenPixel, int button = 1) const;

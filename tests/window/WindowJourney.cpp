@@ -8,11 +8,15 @@
 #include "host/desktop/DesktopHost.h"
 #include "tests/support/Look.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+
+extern char** environ;
 
 namespace window_test {
 
@@ -275,6 +279,30 @@ std::vector<int> WindowJourney::processesNamed(std::string_view prefix)
         }
     }
     return running;
+}
+
+int WindowJourney::startGameAlone(const std::string& variable, const std::string& value, const std::string& output)
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = "/proc/self/exe";
+    std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    setenv(variable.c_str(), value.c_str(), 1);
+    // The client's lines go to the output too, where the test reads them.
+    const bool echoed = std::getenv("GAMEHALL_TEST_LOG") != nullptr;
+    setenv("GAMEHALL_TEST_LOG", "1", 1);
+    pid_t game = 0;
+    if (posix_spawn(&game, program.c_str(), &actions, nullptr, arguments, environ) != 0)
+        game = 0;
+    unsetenv(variable.c_str());
+    if (!echoed)
+        unsetenv("GAMEHALL_TEST_LOG");
+    posix_spawn_file_actions_destroy(&actions);
+    return game;
 }
 
 bool WindowJourney::webSideEnds(double seconds)

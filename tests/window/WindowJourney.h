@@ -95,6 +95,10 @@ protected:
 
     static VirtualDisplay& display();
 
+    /// Runs the running test again in a process of its own, with the variable set to `value` there; the process's
+    /// output, the client's log lines included, goes to the file. Returns the process, or 0 when it cannot start.
+    static int startGameAlone(const std::string& variable, const std::string& value, const std::string& output);
+
     support::LogCapture logs;
     support::TempFolder folder;
     standin::Operator servers;
