@@ -1,12 +1,13 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
-// case and GAMEHALL_HOSTILE_SEED the seed, for runs longer than the one in CI. What a case sends depends on its seed
-// and on the client's moves, and the journey holds still what the sockets' threads would otherwise decide: before each
-// pump of the client its connections are made and have queued what the servers sent, and a connection counts as
-// closed once both ends have closed it. So a seed gives one course on the two lines, and a failure comes back with the
-// seed and the packet count it had; `--gtest_output=json` records each case's seatings, packets by line and a digest
-// of the servers' answers, to compare two runs by. Web replies and picture loads are awaited only before each frame,
-// not before each pump, so where one of them lands amid a burst's handling (the hall's pages) a course may still
-// depend on how fast it came.
+// case (1 to 1000000000, default 1000) and GAMEHALL_HOSTILE_SEED the seed (0 to 4294967295, default 1), for runs
+// longer than the one in CI; a value that is not a whole number in its range stops the suite before its first case.
+// What a case sends depends on its seed and on the client's moves, and the journey holds still what the sockets'
+// threads would otherwise decide: before each pump of the client its connections are made and have queued what the
+// servers sent, and a connection counts as closed once both ends have closed it. So a seed gives one course on the two
+// lines, and a failure comes back with the seed and the packet count it had; `--gtest_output=json` records each case's
+// seatings, packets by line and a digest of the servers' answers, to compare two runs by. Web replies and picture
+// loads are awaited only before each frame, not before each pump, so where one of them lands amid a burst's handling
+// (the hall's pages) a course may still depend on how fast it came.
 
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DataMgrSrc/NetworkMgr.h"
@@ -15,6 +16,7 @@
 #include "engine/Director.h"
 #include "hall/Regist.h"
 #include "tests/hostile/Saboteur.h"
+#include "tests/hostile/Settings.h"
 #include "tests/support/Tour.h"
 
 namespace {
@@ -23,12 +25,6 @@ using standin::Line;
 using Commands = std::vector<Saboteur::Commands>;
 
 constexpr int kPacketsPerBurst = 10;
-
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
 
 Commands operator+(Commands left, const Commands& right)
 {
@@ -74,10 +70,7 @@ private:
 
 class Hostile : public support::Tour {
 protected:
-    explicit Hostile(uint32_t seed = fromEnvironment("GAMEHALL_HOSTILE_SEED", 1)) : m_seed(seed)
-    {
-        dice = engine::Random(m_seed);
-    }
+    explicit Hostile(uint32_t seed = hostile::settings().seed) : m_seed(seed) { dice = engine::Random(m_seed); }
 
     /// Sends bursts with taps and time between them. Whenever the player is no longer where the test wants them,
     /// `comeBack` may bring them back as a player would; where it cannot, `arrive` does from a stopped client.
@@ -195,7 +188,7 @@ private:
     const uint32_t m_seed;
 
 protected:
-    int m_packets = fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 1000);
+    int m_packets = hostile::settings().packets;
 };
 
 class HostileGame : public Hostile, public testing::WithParamInterface<int> {};
@@ -286,7 +279,7 @@ struct Course {
 class TableCourse : public Hostile {
 public:
     explicit TableCourse(const Course& course)
-        : Hostile(course.seed.value_or(fromEnvironment("GAMEHALL_HOSTILE_SEED", 1))), m_kind(course.kind)
+        : Hostile(course.seed.value_or(hostile::settings().seed)), m_kind(course.kind)
     {
         m_packets = course.packets;
     }
