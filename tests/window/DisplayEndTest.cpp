@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/ui/WebView.h"
 #include "hall/GameList.h"
+#include "tests/window/PageServer.h"
 #include "tests/window/WindowJourney.h"
 
 #include <X11/Xlib.h>
@@ -22,7 +23,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 /// What the game shows when its desktop ends.
-enum class Showing { LoginScene, Table, Page, Chooser };
+enum class Showing {
+    LoginScene,
+    Table,
+    Page,
+    /// A page whose script never yields, whose web process does not end by itself when its connection closes.
+    BusyPage,
+    Chooser,
+};
 
 /// How the desktop ends.
 enum class Ending {
@@ -33,6 +41,8 @@ enum class Ending {
     ServerKilledAndGameTerminated,
     /// The desktop closes the game's connection to a server that goes on.
     ConnectionCut,
+    /// The server is killed while the game is stopped: the web side ends by itself before the game goes on.
+    ServerKilledWhileTheGameIsStopped,
 };
 
 struct Case {
@@ -60,6 +70,7 @@ const Case kCases[] = {
     {"WithATermSignalAtTheSameMoment", Showing::Page, Ending::ServerKilledAndGameTerminated, 3},
     {"WhenOnlyTheGamesConnectionIsCut", Showing::Page, Ending::ConnectionCut, 3},
     {"WhenALibraryExitsFromUnderTheGame", Showing::Page, Ending::ServerKilled, 3, true},
+    {"WithABusyPageWhileTheGameIsStopped", Showing::BusyPage, Ending::ServerKilledWhileTheGameIsStopped, 2},
 };
 
 /// Set in the game's own process, to the file that it writes once it shows what the case asks for.
@@ -97,6 +108,8 @@ protected:
     void show(Showing showing);
     /// One try: the game in a process of its own, and the end of its desktop.
     void tryOnce(int attempt);
+
+    std::optional<PageServer> m_pages;
 };
 
 void DisplayEndTest::show(Showing showing)
@@ -109,6 +122,19 @@ void DisplayEndTest::show(Showing showing)
     case Showing::Page:
         ASSERT_TRUE(waitForPage(kRights, onScreen(openRights())));
         break;
+    case Showing::BusyPage: {
+        m_pages.emplace();
+        m_pages->on("/bq/copyrightinfo.aspx", [](httplib::Response& response) {
+            response.set_content(R"(<!DOCTYPE html><html><body style="margin: 0; height: 100%; background: #8c5a1d">)"
+                                 "<script>setTimeout(function () { for (;;) {} }, 300)</script></body></html>",
+                                 "text/html; charset=utf-8");
+        });
+        moreSettings = m_pages->setting();
+        ASSERT_TRUE(waitForPage({0x8c, 0x5a, 0x1d}, onScreen(openRights())));
+        // Its script is busy by now.
+        runFor(0.5);
+        break;
+    }
     case Showing::Chooser:
         start();
         logIn();
@@ -154,7 +180,7 @@ void DisplayEndTest::tryOnce(int attempt)
         FAIL() << "the game did not come to what the case shows; its output is in " << output;
     }
 
-    const auto ending = Clock::now();
+    auto ending = Clock::now();
     switch (which.ending) {
     case Ending::ServerKilled:
         kill(server, SIGKILL);
@@ -175,6 +201,15 @@ void DisplayEndTest::tryOnce(int attempt)
             XSync(desktop, False);
             XCloseDisplay(desktop);
         }
+        break;
+    case Ending::ServerKilledWhileTheGameIsStopped:
+        kill(game, SIGSTOP);
+        kill(server, SIGKILL);
+        EXPECT_TRUE(webSideEnds(std::chrono::duration<double>(kMostForTheWebSide).count()))
+            << desktopProcesses().size() << " toolkit and " << webEngineProcesses().size()
+            << " web engine processes still run while the game is stopped";
+        ending = Clock::now();
+        kill(game, SIGCONT);
         break;
     }
 
