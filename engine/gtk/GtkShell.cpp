@@ -102,6 +102,9 @@ public:
         m_window = gtk_window_new(GTK_WINDOW_POPUP);
         g_object_ref_sink(m_window);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+        // Held as the window is: the toolkit destroys a window of its own that the display has destroyed, as it does
+        // the page's when the game's window goes, and the view with it.
+        g_object_ref_sink(m_view);
         // Composited without OpenGL, so that a page shows whatever the desktop's drivers can do; the web engine's own
         // process still draws it.
         webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(m_view),
@@ -127,8 +130,13 @@ public:
     {
         g_signal_handlers_disconnect_by_data(m_view, this);
         g_signal_handlers_disconnect_by_data(m_window, this);
+        // The page's process would end of itself once its view has gone, but only when its script lets it, and a page
+        // that never yields would keep a core at work until the web engine gave up on it. It ends with its page, and
+        // since the page goes, nothing loads it once more.
+        webkit_web_view_terminate_web_process(m_view);
         gtk_widget_destroy(m_window);
         g_object_unref(m_window);
+        g_object_unref(m_view);
         if (m_parent)
             g_object_unref(m_parent);
     }

@@ -17,7 +17,8 @@ namespace engine::shell {
 using LogLine = std::function<void(const std::string& line)>;
 
 /// One web page over the game's window. It starts hidden. It refuses whatever it cannot show rather than save it, has
-/// no context menu, and loads its page once more when the web engine's process for it ends.
+/// no context menu, and loads its page once more when the web engine's process for it ends. Destroying it ends that
+/// process, whatever the page's scripts are doing.
 class Page {
 public:
     virtual ~Page() = default;

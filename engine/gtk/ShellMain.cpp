@@ -13,8 +13,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace engine::shell {
 namespace {
@@ -30,10 +37,74 @@ constexpr int kGame = 3;
 /// How often the lines that the toolkit repeated are told, besides at the end.
 constexpr guint kRepeatsEverySeconds = 60;
 
+/// How long the web engine's processes have to end when asked, and to go once killed.
+constexpr auto kAskedToEnd = std::chrono::milliseconds(500);
+constexpr auto kKilled = std::chrono::milliseconds(500);
+
 void tell(const Message& message)
 {
     // A game that has gone cannot be told anything; the main loop ends when it sees the socket close.
     send(kGame, message.bytes().data(), message.bytes().size(), MSG_NOSIGNAL);
+}
+
+/// The processes of this one's group, but itself, that have not ended: those that it started, the web engine's.
+std::vector<pid_t> othersOfGroup()
+{
+    std::vector<pid_t> others;
+    const pid_t group = getpgrp();
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = std::stoi(name);
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (pid == getpid() || !std::getline(stat, line))
+            continue;
+        // pid (name) state parent group ...
+        const size_t nameEnd = line.rfind(')');
+        char state = 0;
+        pid_t itsGroup = 0;
+        if (nameEnd != std::string::npos &&
+            std::sscanf(line.c_str() + nameEnd + 1, " %c %*d %d", &state, &itsGroup) == 2 && itsGroup == group &&
+            state != 'Z' && state != 'X')
+            others.push_back(pid);
+    }
+    return others;
+}
+
+/// Waits until the others of the group have ended, and says whether they have. Those that are this process's children
+/// have ended once they wait to be reaped, which the main loop does.
+bool othersEnd(std::chrono::milliseconds patience)
+{
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (othersOfGroup().empty())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+/// Ends the other processes of the group that the game gave this process, the web engine's, at once: they are asked to
+/// end, and those that do not are killed. A page whose script never yields keeps its process from ending of itself
+/// when the web context goes, for as long as the web engine waits for it.
+void endGroup()
+{
+    if (getpgrp() != getpid())
+        return;
+    signal(SIGTERM, SIG_IGN);
+    kill(0, SIGTERM);
+    if (othersEnd(kAskedToEnd))
+        return;
+    const std::vector<pid_t> stuck = othersOfGroup();
+    for (const pid_t other : stuck)
+        kill(other, SIGKILL);
+    tell(Message(Tell::Log) << std::to_string(stuck.size()) +
+                                   " of the web engine's processes did not end when asked to, and were killed");
+    othersEnd(kKilled);
 }
 
 class ShellProcess {
@@ -144,7 +215,10 @@ gboolean heard(int socket, GIOCondition, gpointer data)
             continue;
         if (size < 0 && (errno == EAGAIN || errno == EINTR))
             return G_SOURCE_CONTINUE;
-        // The game has closed its end.
+        // The game has closed its end. Nothing of the web side outlives it: the web engine's processes end first, for
+        // tearing down what is here may not come to pass. A game that is killed takes its window with it, and the
+        // pages' windows inside it, and the toolkit ends this process on the first request for one of them.
+        endGroup();
         gtk_main_quit();
         return G_SOURCE_REMOVE;
     }
@@ -188,11 +262,8 @@ int main(int argc, char** argv)
             nullptr);
         gtk_main();
     }
-    // The game gave this process a group of its own, which the web engine's processes share. Whatever of them has not
-    // ended with the web context ends now.
-    if (getpgrp() == getpid()) {
-        signal(SIGTERM, SIG_IGN);
-        kill(0, SIGTERM);
-    }
+    // The game gave this process a group of its own, which the web engine's processes share. Whatever of them has
+    // started since the game went ends now too.
+    endGroup();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/ui/WebView.h"
+#include "tests/window/PageServer.h"
 #include "tests/window/WindowJourney.h"
 
 #include <fcntl.h>
@@ -7,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 extern char** environ;
 
@@ -19,6 +24,18 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+/// Whether the process is there and has not ended.
+bool runs(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    // pid (name) state ...
+    const size_t state = line.rfind(')') + 2;
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
+}
 
 /// Whatever becomes of the desktop's toolkit process and its web engine, the game goes on.
 class WebSideTest : public WindowJourney {
@@ -38,8 +55,14 @@ protected:
         EXPECT_TRUE(runUntil([this] { return !webView(); }));
     }
     size_t ends() const { return logs.count("web pages process has ended"); }
-    /// Runs the game in a process of its own until it shows a page, and ends that process with the signal.
-    void endGame(int signal);
+    /// Runs the running case once more as the game in a process of its own until it shows a page, ends that process
+    /// with the signal, and expects the web side to go with it. The game has a display of its own, which goes with
+    /// it; given the colour of its page, it shows on this test's display instead, which outlives the game as a
+    /// desktop's does, and the page is waited for there.
+    void endGame(int signal, std::optional<engine::Color> onThisDisplay = std::nullopt);
+    /// In the game's own process of such a case, shows the rights page in that colour, says so, and goes on until it
+    /// is ended or killed; returns whether this is that process.
+    bool playsAlone(engine::Color page);
     size_t starts() const { return logs.count("web pages process has started"); }
 };
 
@@ -102,19 +125,15 @@ TEST_F(WebSideTest, AToolkitProcessThatIsKilledLeavesTheGameStandingAndIsStarted
     closeView("Close");
 }
 
-/// Set, to a file to write once the page shows, in the game's own process of the case below.
+/// Set, to a file to write once the page shows, in the game's own process of the cases below.
 constexpr char kGameAlone[] = "GAMEHALL_WINDOW_GAME_ALONE";
+/// Set, to the display of the test that runs it, in such a process that shows on that display.
+constexpr char kGameDisplay[] = "GAMEHALL_WINDOW_GAME_DISPLAY";
 
 TEST_F(WebSideTest, NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled)
 {
-    if (const char* shown = std::getenv(kGameAlone)) {
-        // The game, in a process of its own: it shows a page, says so, and goes on until it is ended or killed.
-        const engine::Rect area = onScreen(openRights());
-        ASSERT_TRUE(waitForPage(kRights, area));
-        std::ofstream(shown) << "shown";
-        runUntil([] { return engine::director().hasEnded(); }, 120);
+    if (playsAlone(kRights))
         return;
-    }
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove(folder.path() / "shown");
@@ -122,21 +141,59 @@ TEST_F(WebSideTest, NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled)
     }
 }
 
-void WebSideTest::endGame(int signal)
+bool WebSideTest::playsAlone(engine::Color page)
+{
+    const char* said = std::getenv(kGameAlone);
+    if (!said)
+        return false;
+    if (const char* shared = std::getenv(kGameDisplay)) {
+        // This process can neither click on the test's display nor read it: the button is tapped through the game's
+        // input, and the test looks for the page.
+        setenv("DISPLAY", shared, 1);
+        start();
+        engine::Node* button = nullptr;
+        if (!runUntil([&] { return (button = shown("CopyRightBtn")) != nullptr; })) {
+            ADD_FAILURE() << "the login scene shows no rights button";
+            return true;
+        }
+        const engine::Vec2 middle = button->worldBox().center();
+        engine::input().touchDown(middle);
+        engine::input().touchUp(middle);
+        if (!runUntil([this] { return webView() && webView()->showsPage(); })) {
+            ADD_FAILURE() << "the rights page does not show";
+            return true;
+        }
+    } else if (!waitForPage(page, onScreen(openRights()))) {
+        return true;
+    }
+    // The page's scripts have begun.
+    runFor(1);
+    std::ofstream(said) << "shown";
+    runUntil([] { return engine::director().hasEnded(); }, 120);
+    // The game ends before the test's own servers do.
+    stop();
+    return true;
+}
+
+void WebSideTest::endGame(int signal, std::optional<engine::Color> onThisDisplay)
 {
     const std::string shown = (folder.path() / "shown").string();
     const std::string log = (folder.path() / "game.log").string();
     std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=WebSideTest.NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled";
+    const testing::TestInfo& running = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + running.test_suite_name() + "." + running.name();
     char* arguments[] = {program.data(), filter.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     setenv(kGameAlone, shown.c_str(), 1);
+    if (onThisDisplay)
+        setenv(kGameDisplay, std::getenv("DISPLAY"), 1);
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, program.c_str(), &actions, nullptr, arguments, environ), 0);
     unsetenv(kGameAlone);
+    unsetenv(kGameDisplay);
     posix_spawn_file_actions_destroy(&actions);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
@@ -144,14 +201,133 @@ void WebSideTest::endGame(int signal)
            waitpid(game, nullptr, WNOHANG) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(std::filesystem::exists(shown)) << "the game did not show its page; its output is in " << log;
-    EXPECT_THAT(desktopProcesses(), SizeIs(1));
-    EXPECT_THAT(webEngineProcesses(), Not(IsEmpty()));
+    if (onThisDisplay) {
+        while (countColour(*onThisDisplay, {}).outside < 1000 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_GE(countColour(*onThisDisplay, {}).outside, 1000) << "the game's page does not show";
+    }
+    // The processes of the web side are known by their numbers too: one whose parent has just gone may be missed
+    // among the test's.
+    std::vector<int> webSide = desktopProcesses();
+    EXPECT_THAT(webSide, SizeIs(1));
+    const std::vector<int> engines = webEngineProcesses();
+    EXPECT_THAT(engines, Not(IsEmpty()));
+    webSide.insert(webSide.end(), engines.begin(), engines.end());
+    const auto gone = [&](double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            if (webSideEnds(0) && std::ranges::none_of(webSide, runs))
+                return true;
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
 
+    const auto sent = std::chrono::steady_clock::now();
     kill(game, signal);
     waitpid(game, nullptr, 0);
-    EXPECT_TRUE(webSideEnds(3)) << desktopProcesses().size() << " toolkit and " << webEngineProcesses().size()
-                                << " web engine processes still run";
+    const auto ended = std::chrono::steady_clock::now();
+    const bool inTime = gone(3);
+    const auto left = std::ranges::count_if(webSide, runs);
+    // Waited for further, so that what it takes is known, and nothing is left for the next case.
+    gone(20);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - ended).count();
+    std::printf("%s: the game ended %.2f s after the signal, the web side %.2f s after the game\n", strsignal(signal),
+                std::chrono::duration<double>(ended - sent).count(), took);
+    EXPECT_TRUE(inTime) << left << " of the web side's " << webSide.size() << " processes still ran 3 s later";
 }
+
+/// A page of the test's own as the rights page, whose script, once the page shows, ends or never yields.
+struct PageScript {
+    const char* name;
+    const char* script;
+    bool busy;
+
+    friend void PrintTo(const PageScript& page, std::ostream* out) { *out << page.name; }
+};
+
+constexpr engine::Color kServedPage{0x8c, 0x5a, 0x1d};
+
+/// Whatever a page's script runs, its web process ends with it, and nothing of the web side outlives the game.
+class WebSidePageTest : public WebSideTest, public testing::WithParamInterface<PageScript> {
+protected:
+    WebSidePageTest()
+    {
+        const std::string html = R"(<!DOCTYPE html><html><body style="margin: 0; height: 100vh; background: #8c5a1d;">
+<script>)" + std::string(GetParam().script) +
+                                 "</script></body></html>";
+        pages.on("/bq/copyrightinfo.aspx",
+                 [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
+        moreSettings = pages.setting();
+    }
+
+    /// The seconds of a core that a process has had so far.
+    static double cpuSeconds(int pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name), then the state and ten fields more before the user and the system time.
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped)
+            rest >> field;
+        double user = 0;
+        double system = 0;
+        rest >> user >> system;
+        return (user + system) / double(sysconf(_SC_CLK_TCK));
+    }
+
+    PageServer pages;
+};
+
+TEST_P(WebSidePageTest, APagesWebProcessEndsWithItsPopUp)
+{
+    const engine::Rect area = onScreen(openRights());
+    ASSERT_TRUE(waitForPage(kServedPage, area, 0.5));
+    const std::vector<int> processes = webEngineProcesses("WebKitWebProces");
+    ASSERT_THAT(processes, SizeIs(1));
+    const int page = processes.front();
+    // A page that never yields keeps a core at work once its script has begun.
+    runFor(0.5);
+    const double before = cpuSeconds(page);
+    runFor(1);
+    if (GetParam().busy) {
+        ASSERT_GT(cpuSeconds(page) - before, 0.5) << "the page's script does not keep its process at work";
+    }
+
+    closeView("Close");
+    const auto closed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(runUntil([page] { return !runs(page); }, 3)) << "the page's web process still ran 3 s later";
+    // Waited for further, so that what it takes is known.
+    runUntil([page] { return !runs(page); }, 20);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
+    std::printf("the page's web process was gone %.2f s after its pop-up closed\n", took);
+    EXPECT_TRUE(waitForNoPage(kServedPage, area));
+    // The toolkit's process goes on, and shows the next page.
+    EXPECT_EQ(ends(), 0u);
+    click("CopyRightBtn");
+    EXPECT_TRUE(waitForPage(kServedPage, onScreen(openedView()), 0.5));
+    EXPECT_EQ(logs.count("The web page's process"), 0u);
+    closeView("Close");
+}
+
+TEST_P(WebSidePageTest, NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled)
+{
+    if (playsAlone(kServedPage))
+        return;
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove(folder.path() / "shown");
+        endGame(signal, kServedPage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WebSidePageTest,
+                         testing::Values(PageScript{"calm", "setTimeout(function(){document.title='done'},300)", false},
+                                         PageScript{"busy", "setTimeout(function(){for(;;){}},300)", true}),
+                         [](const testing::TestParamInfo<PageScript>& info) { return info.param.name; });
 
 } // namespace
 } // namespace window_test
