@@ -124,13 +124,9 @@ void DisplayEndTest::show(Showing showing)
         break;
     case Showing::BusyPage: {
         m_pages.emplace();
-        m_pages->on("/bq/copyrightinfo.aspx", [](httplib::Response& response) {
-            response.set_content(R"(<!DOCTYPE html><html><body style="margin: 0; height: 100%; background: #8c5a1d">)"
-                                 "<script>setTimeout(function () { for (;;) {} }, 300)</script></body></html>",
-                                 "text/html; charset=utf-8");
-        });
+        m_pages->onScriptedPage("/bq/copyrightinfo.aspx", kScriptThatNeverYields);
         moreSettings = m_pages->setting();
-        ASSERT_TRUE(waitForPage({0x8c, 0x5a, 0x1d}, onScreen(openRights())));
+        ASSERT_TRUE(waitForPage(kOwnPage, onScreen(openRights())));
         // Its script is busy by now.
         runFor(0.5);
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Image.h"
+
 #include <httplib.h>
 
 #include <functional>
@@ -10,6 +12,11 @@
 #include <vector>
 
 namespace window_test {
+
+/// The colour that fills the test's own pages.
+constexpr engine::Color kOwnPage{0x8c, 0x5a, 0x1d};
+/// A script that never yields once the page shows, as a page may have.
+constexpr char kScriptThatNeverYields[] = "setTimeout(function(){for(;;){}},300)";
 
 /// An HTTP server of the test's own, for what the stand-in's pages never do: answer with files, redirect elsewhere.
 class PageServer {
@@ -47,6 +54,13 @@ html, body { margin: 0; height: 100%; background: #8c5a1d; } a { display: block;
         for (const std::string& link : links)
             html += "<a " + link + "></a>";
         html += "</body></html>";
+        on(path, [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
+    }
+    /// Answers with a page of the test's colour that runs the script.
+    void onScriptedPage(const std::string& path, const std::string& script)
+    {
+        const std::string html = R"(<!DOCTYPE html><html><body style="margin: 0; height: 100vh; background: #8c5a1d;">
+<script>)" + script + "</script></body></html>";
         on(path, [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
     }
     int requests(const std::string& path) const

@@ -19,8 +19,6 @@ namespace {
 /// The white cards of the stand-in's pages, below their banner of 56 pixels of the page.
 constexpr engine::Color kCard{0xff, 0xfa, 0xf0};
 constexpr float kBannerHeight = 56;
-/// The test's own pages.
-constexpr engine::Color kOwnPage{0x8c, 0x5a, 0x1d};
 
 class WebPagesTest : public WindowJourney {
 protected:

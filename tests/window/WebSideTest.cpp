@@ -4,8 +4,6 @@
 #include "tests/window/PageServer.h"
 #include "tests/window/WindowJourney.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +13,6 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-
-extern char** environ;
 
 namespace window_test {
 namespace {
@@ -179,22 +175,11 @@ void WebSideTest::endGame(int signal, std::optional<engine::Color> onThisDisplay
 {
     const std::string shown = (folder.path() / "shown").string();
     const std::string log = (folder.path() / "game.log").string();
-    std::string program = "/proc/self/exe";
-    const testing::TestInfo& running = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter = std::string("--gtest_filter=") + running.test_suite_name() + "." + running.name();
-    char* arguments[] = {program.data(), filter.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    setenv(kGameAlone, shown.c_str(), 1);
     if (onThisDisplay)
         setenv(kGameDisplay, std::getenv("DISPLAY"), 1);
-    pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, program.c_str(), &actions, nullptr, arguments, environ), 0);
-    unsetenv(kGameAlone);
+    const int game = startGameAlone(kGameAlone, shown, log);
     unsetenv(kGameDisplay);
-    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_GT(game, 0);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
     while (!std::filesystem::exists(shown) && std::chrono::steady_clock::now() < end &&
@@ -247,18 +232,12 @@ struct PageScript {
     friend void PrintTo(const PageScript& page, std::ostream* out) { *out << page.name; }
 };
 
-constexpr engine::Color kServedPage{0x8c, 0x5a, 0x1d};
-
 /// Whatever a page's script runs, its web process ends with it, and nothing of the web side outlives the game.
 class WebSidePageTest : public WebSideTest, public testing::WithParamInterface<PageScript> {
 protected:
     WebSidePageTest()
     {
-        const std::string html = R"(<!DOCTYPE html><html><body style="margin: 0; height: 100vh; background: #8c5a1d;">
-<script>)" + std::string(GetParam().script) +
-                                 "</script></body></html>";
-        pages.on("/bq/copyrightinfo.aspx",
-                 [html](httplib::Response& response) { response.set_content(html, "text/html; charset=utf-8"); });
+        pages.onScriptedPage("/bq/copyrightinfo.aspx", GetParam().script);
         moreSettings = pages.setting();
     }
 
@@ -285,7 +264,7 @@ protected:
 TEST_P(WebSidePageTest, APagesWebProcessEndsWithItsPopUp)
 {
     const engine::Rect area = onScreen(openRights());
-    ASSERT_TRUE(waitForPage(kServedPage, area, 0.5));
+    ASSERT_TRUE(waitForPage(kOwnPage, area, 0.5));
     const std::vector<int> processes = webEngineProcesses("WebKitWebProces");
     ASSERT_THAT(processes, SizeIs(1));
     const int page = processes.front();
@@ -304,29 +283,29 @@ TEST_P(WebSidePageTest, APagesWebProcessEndsWithItsPopUp)
     runUntil([page] { return !runs(page); }, 20);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
     std::printf("the page's web process was gone %.2f s after its pop-up closed\n", took);
-    EXPECT_TRUE(waitForNoPage(kServedPage, area));
+    EXPECT_TRUE(waitForNoPage(kOwnPage, area));
     // The toolkit's process goes on, and shows the next page.
     EXPECT_EQ(ends(), 0u);
     click("CopyRightBtn");
-    EXPECT_TRUE(waitForPage(kServedPage, onScreen(openedView()), 0.5));
+    EXPECT_TRUE(waitForPage(kOwnPage, onScreen(openedView()), 0.5));
     EXPECT_EQ(logs.count("The web page's process"), 0u);
     closeView("Close");
 }
 
 TEST_P(WebSidePageTest, NothingOfTheWebSideOutlivesAGameThatIsEndedOrKilled)
 {
-    if (playsAlone(kServedPage))
+    if (playsAlone(kOwnPage))
         return;
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove(folder.path() / "shown");
-        endGame(signal, kServedPage);
+        endGame(signal, kOwnPage);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, WebSidePageTest,
                          testing::Values(PageScript{"calm", "setTimeout(function(){document.title='done'},300)", false},
-                                         PageScript{"busy", "setTimeout(function(){for(;;){}},300)", true}),
+                                         PageScript{"busy", kScriptThatNeverYields, true}),
                          [](const testing::TestParamInfo<PageScript>& info) { return info.param.name; });
 
 } // namespace
