@@ -9,7 +9,6 @@
 #include "tests/window/PageServer.h"
 #include "tests/window/WindowJourney.h"
 
-#include <X11/Xlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,12 +190,9 @@ void DisplayEndTest::tryOnce(int attempt)
         kill(game, SIGTERM);
         break;
     case Ending::ConnectionCut:
-        // As a desktop's force-quit does.
-        if (Display* desktop = XOpenDisplay(name.c_str())) {
-            XKillClient(desktop, window);
-            XSync(desktop, False);
-            XCloseDisplay(desktop);
-        }
+        // As a desktop's force-quit does. The server goes as soon as the game has, which would end a connection of
+        // this test's own to it, and the test with it: another program cuts the game's.
+        std::system(("DISPLAY=" + name + " xdotool windowkill " + std::to_string(window)).c_str());
         break;
     case Ending::ServerKilledWhileTheGameIsStopped:
         kill(game, SIGSTOP);
@@ -218,6 +214,8 @@ void DisplayEndTest::tryOnce(int attempt)
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
     }
+    // The server has come to this test, whose own it is to reap, so its number is still its own.
+    kill(server, SIGKILL);
     std::printf("%s, try %d: the game ended %lld ms after its desktop\n", which.name, attempt,
                 static_cast<long long>(took.count()));
     RecordProperty("end_ms_" + std::to_string(attempt), std::to_string(took.count()));
@@ -238,7 +236,6 @@ void DisplayEndTest::tryOnce(int attempt)
     const auto left = std::chrono::duration<double>(ending + kMostForTheWebSide - Clock::now()).count();
     EXPECT_TRUE(webSideEnds(std::max(left, 0.0))) << desktopProcesses().size() << " toolkit and "
                                                   << webEngineProcesses().size() << " web engine processes still run";
-    kill(server, SIGKILL);
 }
 
 TEST_P(DisplayEndTest, TheGameEndsWithItsDesktop)
