@@ -8,9 +8,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <utility>
 
@@ -416,15 +413,6 @@ std::unique_ptr<Shell> openShell(LogLine log)
         g_unsetenv("GDK_GL");
     if (!started)
         return nullptr;
-    // The toolkit's own handler of a lost display leaves the web engine's processes running, a busy page among them.
-    // Whatever the game does, they end with the display, and so does this process, which the game gave a group of its
-    // own.
-    XSetIOErrorHandler([](Display*) -> int {
-        logLine("The desktop's toolkit has lost the display");
-        if (getpgrp() == getpid())
-            kill(0, SIGKILL);
-        _exit(1);
-    });
     return std::make_unique<GtkShell>();
 }
 

@@ -10,6 +10,7 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,6 +106,31 @@ void endGroup()
     tell(Message(Tell::Log) << std::to_string(stuck.size()) +
                                    " of the web engine's processes did not end when asked to, and were killed");
     othersEnd(kKilled);
+}
+
+/// Whatever ends this process (the toolkit's own exit on an error or the loss of the display, a crash, a kill), the
+/// web engine's processes of its group end with it: a small process of the group waits for it to go, and then kills
+/// the group.
+void watchOwnEnd()
+{
+    if (getpgrp() != getpid())
+        return;
+    int alive[2];
+    // Kept from the processes that this one starts, so that only its own end closes it.
+    if (pipe2(alive, O_CLOEXEC) != 0)
+        return;
+    if (fork() == 0) {
+        prctl(PR_SET_NAME, "gamehall_watch");
+        // The game's socket is this process's alone, and ends with it.
+        close(kGame);
+        close(alive[1]);
+        char byte;
+        while (read(alive[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        kill(0, SIGKILL);
+        _exit(0);
+    }
+    close(alive[0]);
 }
 
 class ShellProcess {
@@ -234,6 +260,7 @@ int main(int argc, char** argv)
         return 2;
     // Only the game decides when this ends; the terminal's interrupt is the game's to take.
     signal(SIGINT, SIG_IGN);
+    watchOwnEnd();
     if (argc > 1 && std::strcmp(argv[1], "--pages") == 0) {
         // A page lives in the game window's pixels, which no desktop scale touches: the toolkit that shows it draws at
         // the scale and text resolution of an unscaled desktop, and the page comes out as there, to the pixel. The
