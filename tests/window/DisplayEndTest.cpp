@@ -82,16 +82,6 @@ constexpr auto kMostForTheWebSide = 3s;
 /// A game that has not ended by then never will.
 constexpr auto kHanging = 10s;
 
-bool isZombie(int process)
-{
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return true;
-    const size_t nameEnd = line.rfind(')');
-    return nameEnd == std::string::npos || line.substr(nameEnd + 2, 1) == "Z";
-}
-
 std::string describe(int status)
 {
     if (WIFEXITED(status))
@@ -185,7 +175,7 @@ void DisplayEndTest::tryOnce(int attempt)
         break;
     case Ending::ServerKilledAndGameTerminated:
         kill(server, SIGKILL);
-        while (!isZombie(server) && Clock::now() < ending + 1s)
+        while (isRunning(server) && Clock::now() < ending + 1s)
             std::this_thread::yield();
         kill(game, SIGTERM);
         break;

@@ -21,18 +21,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-/// Whether the process is there and has not ended.
-bool runs(int pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return false;
-    // pid (name) state ...
-    const size_t state = line.rfind(')') + 2;
-    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
-
 /// Whatever becomes of the desktop's toolkit process and its web engine, the game goes on.
 class WebSideTest : public WindowJourney {
 protected:
@@ -201,7 +189,7 @@ void WebSideTest::endGame(int signal, std::optional<engine::Color> onThisDisplay
     const auto gone = [&](double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
-            if (webSideEnds(0) && std::ranges::none_of(webSide, runs))
+            if (webSideEnds(0) && std::ranges::none_of(webSide, isRunning))
                 return true;
             if (std::chrono::steady_clock::now() >= end)
                 return false;
@@ -214,7 +202,7 @@ void WebSideTest::endGame(int signal, std::optional<engine::Color> onThisDisplay
     waitpid(game, nullptr, 0);
     const auto ended = std::chrono::steady_clock::now();
     const bool inTime = gone(3);
-    const auto left = std::ranges::count_if(webSide, runs);
+    const auto left = std::ranges::count_if(webSide, isRunning);
     // Waited for further, so that what it takes is known, and nothing is left for the next case.
     gone(20);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - ended).count();
@@ -278,9 +266,9 @@ TEST_P(WebSidePageTest, APagesWebProcessEndsWithItsPopUp)
 
     closeView("Close");
     const auto closed = std::chrono::steady_clock::now();
-    EXPECT_TRUE(runUntil([page] { return !runs(page); }, 3)) << "the page's web process still ran 3 s later";
+    EXPECT_TRUE(runUntil([page] { return !isRunning(page); }, 3)) << "the page's web process still ran 3 s later";
     // Waited for further, so that what it takes is known.
-    runUntil([page] { return !runs(page); }, 20);
+    runUntil([page] { return !isRunning(page); }, 20);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
     std::printf("the page's web process was gone %.2f s after its pop-up closed\n", took);
     EXPECT_TRUE(waitForNoPage(kOwnPage, area));

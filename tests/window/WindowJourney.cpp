@@ -305,6 +305,17 @@ int WindowJourney::startGameAlone(const std::string& variable, const std::string
     return game;
 }
 
+bool WindowJourney::isRunning(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    // pid (name) state ...
+    const size_t state = line.rfind(')') + 2;
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
+}
+
 bool WindowJourney::webSideEnds(double seconds)
 {
     const auto end = Time::now() + std::chrono::duration<double>(seconds);

@@ -86,6 +86,8 @@ protected:
     /// The processes that the client has started and that still run, those whose name starts so. Processes whose
     /// parent ended stay the test's own.
     static std::vector<int> processesNamed(std::string_view name);
+    /// Whether the process is there and has not ended: one that waits to be reaped has.
+    static bool isRunning(int pid);
     /// The desktop's toolkit processes.
     static std::vector<int> desktopProcesses() { return processesNamed("gamehall_shell"); }
     /// The web engine's processes.
