@@ -47,6 +47,9 @@ protected:
     void answer(bool open)
     {
         const engine::Rect chooser = display().windowOf(kChooser);
+        // The player clicks on what the chooser shows once it has been drawn: a click that comes before its buttons
+        // are there goes nowhere.
+        EXPECT_TRUE(settles(chooser));
         const size_t before = complaints();
         display().click({chooser.maxX() - (open ? 49.0f : 138.0f), chooser.maxY() - 22});
         EXPECT_TRUE(runUntil([] { return !display().showsWindow(kChooser); }));
@@ -62,11 +65,7 @@ protected:
         engine::Image before = display().grab();
         keys();
         EXPECT_TRUE(runUntil([&] { return changedShare(before, display().grab(), chooser) > 0; }));
-        EXPECT_TRUE(runUntil([&] {
-            before = display().grab();
-            runFor(0.5);
-            return changedShare(before, display().grab(), chooser) == 0;
-        }));
+        EXPECT_TRUE(settles(chooser));
     }
 };
 

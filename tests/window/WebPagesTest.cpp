@@ -56,17 +56,6 @@ protected:
         }
         return area.height;
     }
-
-    /// Waits until the area has kept every pixel for half a second.
-    bool settles(const engine::Rect& area)
-    {
-        engine::Image last = display().grab();
-        return runUntil([&] {
-            runFor(0.5);
-            engine::Image now = display().grab();
-            return changedShare(std::exchange(last, std::move(now)), last, area) == 0;
-        });
-    }
 };
 
 TEST_F(WebPagesTest, TheRightsPageShowsInItsViewAndGoesWithThePopUp)

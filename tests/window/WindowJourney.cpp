@@ -214,6 +214,16 @@ bool WindowJourney::waitForNoPage(engine::Color colour, const engine::Rect& area
         kPatience);
 }
 
+bool WindowJourney::settles(const engine::Rect& area)
+{
+    engine::Image last = display().grab();
+    return runUntil([&] {
+        runFor(0.5);
+        engine::Image now = display().grab();
+        return changedShare(std::exchange(last, std::move(now)), last, area) == 0;
+    });
+}
+
 double WindowJourney::changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area)
 {
     int changed = 0;

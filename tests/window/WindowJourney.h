@@ -77,6 +77,8 @@ protected:
     /// Waits until the page of that colour has gone from the area.
     bool waitForNoPage(engine::Color colour, const engine::Rect& area);
     /// The share of the area's pixels that differ between two pictures of the screen.
+    /// Waits until the area of the screen has kept every pixel for half a second.
+    bool settles(const engine::Rect& area);
     static double changedShare(const engine::Image& before, const engine::Image& after, const engine::Rect& area);
     /// Saves the screen as <build>/shots/window/<name>.png, and checks that what the game shows there reads well.
     void shoot(const std::string& name) const;
