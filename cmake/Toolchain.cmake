@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 reports overlaps inside std::string's operator+ that cannot happen.
 add_compile_options(-Wno-restrict)
 add_compile_options(-fPIC -fno-semantic-interposition -pthread)
+# Source paths in the programs (a failing test's file and line) are relative to the checkout, so that an object that
+# the compiler cache shares between checkouts names the same file in each.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-pthread)
 # Some libraries bring these; a precompiled header is only usable where it saw the same macros.
 add_compile_definitions(_DEFAULT_SOURCE _XOPEN_SOURCE=600 _REENTRANT)

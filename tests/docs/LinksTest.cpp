@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +64,22 @@ TEST(DocsTest, EveryLinkedFileIsInTheTree)
     }
     // The README alone shows a picture and links several pages.
     EXPECT_GT(links, 5);
+}
+
+// Checkouts share the compiler cache, so a program names its sources relative to the checkout: an absolute name would
+// be that of whichever checkout compiled the object first.
+TEST(DocsTest, AFailingCheckNamesItsFileWithinTheCheckout)
+{
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ADD_FAILURE();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const fs::path file = failures.GetTestPartResult(0).file_name();
+    EXPECT_TRUE(file.is_relative()) << file;
+    EXPECT_TRUE(fs::is_regular_file(kSource / file)) << file;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Every screen under a server that sends anything at any time. GAMEHALL_HOSTILE_PACKETS sets the packets for each
 // case (1 to 1000000000, default 1000) and GAMEHALL_HOSTILE_SEED the seed (0 to 4294967295, default 1), for runs
 // longer than the one in CI; a value that is not a whole number in its range stops the suite before its first case.
+// Every case can pass at any count the suite takes; the lobby cases check which line their packets went to only from
+// 500 packets on. Two cases keep their own settings: HostileCourse sends 300 packets whatever the count, and its car
+// table (kind 601) always runs from seed 137, while its fishing table takes the suite's seed.
 // What a case sends depends on its seed and on the client's moves, and the journey holds still what the sockets'
 // threads would otherwise decide: before each pump of the client its connections are made and have queued what the
 // servers sent, and a connection counts as closed once both ends have closed it. So a seed gives one course on the two
@@ -25,6 +28,8 @@ using standin::Line;
 using Commands = std::vector<Saboteur::Commands>;
 
 constexpr int kPacketsPerBurst = 10;
+/// The packets from which a lobby case's share of room packets tells where the case went.
+constexpr int kShareSample = 500;
 
 Commands operator+(Commands left, const Commands& right)
 {
@@ -218,7 +223,11 @@ TEST_P(HostileGame, LobbySurvivesAndCanBeLeft)
     const int onRoomLine = delivered[Line::Room];
     const int all = onRoomLine + delivered[Line::Login];
     recordCourse();
-    EXPECT_GE(2 * onRoomLine, all) << "the room line had " << onRoomLine << " of " << all << " packets";
+    // Three in five of the commands belong to the room line. Over a few bursts chance alone may give it less than
+    // half; from kShareSample packets on, that would take more than four standard deviations.
+    if (all >= kShareSample) {
+        EXPECT_GE(2 * onRoomLine, all) << "the room line had " << onRoomLine << " of " << all << " packets";
+    }
     // A server that never answers leaves the player waiting until the connection's time is up.
     servers.cut(Line::Room);
     expectWayOut();

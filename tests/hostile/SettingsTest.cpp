@@ -66,7 +66,10 @@ struct SuiteRun {
     std::string errors;
 };
 
-SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name, const std::string& value)
+/// Runs the cases that the filter names, and ends the program when it still runs after that long.
+SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name, const std::string& value,
+                      const std::string& cases = "Hostile.LoginSurvivesAndCanBeLeft",
+                      std::chrono::seconds longest = std::chrono::seconds(20))
 {
     const std::string prefix = name + "=";
     std::vector<std::string> variables{prefix + value};
@@ -80,7 +83,8 @@ SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name
     environment.push_back(nullptr);
 
     std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=Hostile.LoginSurvivesAndCanBeLeft";
+    std::string filter = "--gtest_filter=";
+    filter += cases;
     char* arguments[] = {program.data(), filter.data(), nullptr};
     const std::string out = (folder.path() / "out").string();
     const std::string errors = (folder.path() / "errors").string();
@@ -95,8 +99,7 @@ SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name
     if (!run.started)
         return run;
 
-    // Stopping takes no longer than the program's start; a case that runs takes far longer.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + longest;
     int status = 0;
     while (!(run.ended = waitpid(suite, &status, WNOHANG) == suite) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -124,12 +127,27 @@ TEST(HostileSettings, ABadValueStopsTheSuiteBeforeItsFirstCase)
     };
     for (const auto& [setting, value, message] : kCases) {
         SCOPED_TRACE(std::string(setting.name) + "=" + value);
+        // Stopping takes no longer than the program's start; a case that runs takes far longer.
         const SuiteRun run = runSuiteWith(folder, setting.name, value);
         ASSERT_TRUE(run.started);
         ASSERT_TRUE(run.ended) << "the suite still ran after 20 s:\n" << run.out;
         EXPECT_NE(run.status, 0);
         EXPECT_THAT(run.errors, HasSubstr(message + "\n"));
         EXPECT_THAT(run.out, Not(HasSubstr("[ RUN ")));
+    }
+}
+
+TEST(HostileSettings, TheLobbyCasesPassAtTheSmallestCounts)
+{
+    const support::TempFolder folder;
+    for (const char* packets : {"1", "10"}) {
+        SCOPED_TRACE(packets);
+        const SuiteRun run = runSuiteWith(folder, kPackets.name, packets, "HostileGame.LobbySurvivesAndCanBeLeft/*",
+                                          std::chrono::seconds(120));
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.ended) << "the suite still ran after 120 s";
+        EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() - std::min<size_t>(run.out.size(), 4000));
+        EXPECT_THAT(run.out, HasSubstr("[  PASSED  ] 18 tests."));
     }
 }
 
