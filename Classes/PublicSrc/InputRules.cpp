@@ -65,4 +65,14 @@ bool checkStrlength(std::string_view password, const std::string& fieldName)
     return !fault;
 }
 
+bool checkNewBankPassword(std::string_view password, std::string_view repeated)
+{
+    if (!checkStrlength(password, "密码") || !checkStrlength(repeated, "确认密码"))
+        return false;
+    if (password == repeated)
+        return true;
+    showHint("两次输入的密码不一致");
+    return false;
+}
+
 } // namespace hall

@@ -29,5 +29,7 @@ bool exceedsAmount(std::string_view text, int64_t limit);
 
 /// The in-game panels' password rule. A refusal is shown as a hint that begins with the field's name.
 bool checkStrlength(std::string_view password, const std::string& fieldName);
+/// The rule for a bank's first password, typed twice: each passes `checkStrlength` and the two are the same.
+bool checkNewBankPassword(std::string_view password, std::string_view repeated);
 
 } // namespace hall

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace {
@@ -43,13 +44,29 @@ InputWalk walkInput(std::string_view text)
     return walk;
 }
 
+using CodeRange = std::pair<char32_t, char32_t>;
+
+bool isInRanges(char32_t codePoint, std::span<const CodeRange> ranges)
+{
+    return std::ranges::any_of(
+        ranges, [=](const CodeRange& range) { return range.first <= codePoint && codePoint <= range.second; });
+}
+
 bool isEmoji(char32_t codePoint)
 {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x2100, 0x27FF}, {0x2934, 0x2935}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C},
-        {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3299}, {0x1D000, 0x1F77F}};
-    return std::ranges::any_of(
-        kRanges, [=](const auto& range) { return range.first <= codePoint && codePoint <= range.second; });
+    constexpr CodeRange kRanges[] = {{0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x2100, 0x27FF}, {0x2934, 0x2935},
+                                     {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55},
+                                     {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3299}, {0x1D000, 0x1F77F}};
+    return isInRanges(codePoint, kRanges);
+}
+
+/// The characters that Unicode counts as white space.
+bool isWhiteSpace(char32_t codePoint)
+{
+    constexpr CodeRange kRanges[] = {{0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0},
+                                     {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
+                                     {0x205F, 0x205F}, {0x3000, 0x3000}};
+    return isInRanges(codePoint, kRanges);
 }
 
 } // namespace
@@ -112,6 +129,11 @@ int strLength(std::string_view text)
 int getTheoryStrLength(std::string_view text)
 {
     return walkInput(text).bytes;
+}
+
+bool isBlank(std::string_view text)
+{
+    return std::ranges::all_of(engine::toUtf32(text), isWhiteSpace);
 }
 
 bool isEmojiCharacter(uint8_t byte)

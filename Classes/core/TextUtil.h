@@ -27,6 +27,9 @@ int strLength(std::string_view text);
 /// The byte position that the walk of strLength reaches.
 int getTheoryStrLength(std::string_view text);
 
+/// Whether the text shows nothing: it is empty or holds only white space, such as tabs or the ideographic space.
+bool isBlank(std::string_view text);
+
 /// Whether a byte is not plain printable ASCII or white space, and so may belong to an emoji.
 bool isEmojiCharacter(uint8_t byte);
 bool isEmojiString(std::string_view text);

@@ -122,13 +122,8 @@ void BankShow::apply()
 {
     const std::string& password = typedText(panel(Panel::Apply), "password");
     const std::string& repeated = typedText(panel(Panel::Apply), "repeated");
-    if (hasSpace(password) || hasSpace(repeated))
-        return showHint("密码中不能有空格");
-    if (password.empty() || repeated.empty())
-        return showHint("密码不能为空");
-    if (password != repeated)
-        return showHint("两次输入的密码不一致");
-    m_bank.sendInsureEnable(password);
+    if (checkNewBankPassword(password, repeated))
+        m_bank.sendInsureEnable(password);
 }
 
 void BankShow::save()

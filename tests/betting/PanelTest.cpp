@@ -1,3 +1,4 @@
+#include "betting/brnn/Parts.h"
 #include "core/SoundOptions.h"
 #include "engine/Audio.h"
 #include "engine/ui/Ui.h"
@@ -226,6 +227,61 @@ TEST_P(ExchangePanelTest, BeansBecomeGoldAndNewRatesReplaceThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, ExchangePanelTest, kRoutes, routeName);
+
+/// A table's loudspeaker editor and how it behaves on a refusal.
+struct HornEditor {
+    const char* name;
+    int kind;
+    support::Target button;
+    const char* box;
+    const char* send;
+    bool staysOnRefusal;
+};
+
+class LoudspeakerTest : public PanelJourney, public testing::WithParamInterface<HornEditor> {
+protected:
+    void openEditor()
+    {
+        screen.tap(GetParam().button);
+        screen.advance(0.3);
+    }
+};
+
+TEST_P(LoudspeakerTest, BlanksAreRefusedAsEmptyAndTextIsSentAsTyped)
+{
+    const HornEditor& editor = GetParam();
+    sitDown(editor.kind);
+    const int64_t gold = account().gold;
+    for (const std::string blanks : {" ", "  \u3000 "}) {
+        openEditor();
+        screen.fill(editor.box, blanks);
+        tapAndRead(editor.send, "喇叭发送内容不能为空");
+        EXPECT_EQ(screen.isShown(editor.box), editor.staysOnRefusal) << '"' << blanks << '"';
+        if (editor.staysOnRefusal)
+            screen.tap("Button_close");
+    }
+    EXPECT_THAT(sent(Line::Room, 3, 305), IsEmpty());
+    EXPECT_EQ(account().gold, gold);
+
+    // Spaces of both widths around the words.
+    const std::string message = "  大家好\u3000";
+    openEditor();
+    screen.fill(editor.box, message);
+    screen.tap(editor.send);
+    EXPECT_FALSE(screen.isShown(editor.box));
+    EXPECT_THAT(sent(Line::Room, 3, 305),
+                ElementsAre(Bytes(263).u8(0, 4).u16(1, 19).u32(3, 0xFFFFFF).text(7, 128, message)));
+    EXPECT_TRUE(screen.waitUntil([&] { return screen.showsText(message); }));
+    EXPECT_EQ(account().gold, gold - 10'000);
+}
+
+const HornEditor kHornEditors[] = {
+    {"FiveSuit", 11, "Button_horn", "message", "Button_send", true},
+    {"HundredBull", 104, int(brnn_game::kTagHornButton), "text", "send", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, LoudspeakerTest, testing::ValuesIn(kHornEditors),
+                         [](const testing::TestParamInfo<HornEditor>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace panel_test

@@ -131,6 +131,14 @@ TEST(TextUtil, ChecksAndEncodesInput)
     EXPECT_EQ(URLEncode("aZ9-._* 中&~"), "aZ9-._*+%E4%B8%AD%26%7E");
 }
 
+TEST(TextUtil, TellsABlankText)
+{
+    for (const char* blank : {"", " ", "\t \r\n", "\u3000", "\u00A0\u2003 \u3000"})
+        EXPECT_TRUE(isBlank(blank)) << '"' << blank << '"';
+    for (const char* shown : {".", " a ", "\u3000中\u3000", "\xFF", "\u200B_"})
+        EXPECT_FALSE(isBlank(shown)) << '"' << shown << '"';
+}
+
 TEST(TimeText, UsesLocalTimeAndSurvivesAbsurdValues)
 {
     std::tm local{.tm_min = 5, .tm_hour = 9, .tm_mday = 3, .tm_mon = 1, .tm_year = 124, .tm_isdst = -1};

@@ -2,6 +2,7 @@
 #include "DataMgrSrc/NetworkMgr.h"
 #include "PublicSrc/BankRecords.h"
 #include "PublicSrc/Exchange.h"
+#include "betting/brnn/Parts.h"
 #include "core/TimeText.h"
 #include "engine/ui/EditBox.h"
 #include "tests/hall/HallJourney.h"
@@ -34,6 +35,14 @@ protected:
         screen.tap(button);
     }
 
+    void applyFor(const std::string& password, const std::string& repeated)
+    {
+        screen.fill("password", password);
+        screen.fill("repeated", repeated);
+        screen.tap("bank_apply_btn");
+    }
+    void applyFor(const std::string& password) { applyFor(password, password); }
+
     std::pair<std::string, std::string> balances() { return {screen.textOf("user_gold"), screen.textOf("bank_gold")}; }
 };
 
@@ -46,16 +55,7 @@ TEST_F(BankTest, OpenDepositWithdrawAndReadTheStatement)
     ASSERT_TRUE(screen.waitForText("无操作记录"));
     screen.tap("bank_saveTake_btn");
     shoot("bank_open");
-    for (const auto& [first, second, message] : std::vector<std::array<std::string, 3>>{
-             {"", "a b", "密码中不能有空格"}, {"abc", "", "密码不能为空"}, {"abc", "abd", "两次输入的密码不一致"}}) {
-        screen.fill("password", first);
-        screen.fill("repeated", second);
-        screen.tap("bank_apply_btn");
-        confirm(message);
-    }
-    screen.fill("password", kPassword);
-    screen.fill("repeated", kPassword);
-    screen.tap("bank_apply_btn");
+    applyFor(kPassword);
     EXPECT_THAT(asked(160), ElementsAre(signedRequest(202).text(70, 33, kDigest).text(136, 33, kMachine)));
     EXPECT_NE(servers.connection(Line::Login), nullptr);
 
@@ -92,6 +92,77 @@ TEST_F(BankTest, OpenDepositWithdrawAndReadTheStatement)
 
     open("back_btn");
     EXPECT_EQ(screen.textOf("user_score"), "999,297");
+}
+
+TEST_F(BankTest, TheFirstPasswordTakesTheTablesRule)
+{
+    account().bankEnabled = false;
+    openBank();
+    // Opened behind the client's back, the stand-in refuses each opening that reaches it, and the panel stays.
+    account().bankEnabled = true;
+    const std::string six = "abc123";
+    const std::string longest(32, 'k');
+    const struct {
+        std::string password, repeated, said;
+        /// What reaches the server; nothing when the panel refuses.
+        std::optional<std::string> sent;
+    } rows[] = {
+        {"a", "a", "密码长度小于6位，请重新输入", {}},
+        {"abcde", "abcde", "密码长度小于6位，请重新输入", {}},
+        {"", six, "密码不能为空，请重新输入", {}},
+        {six, "", "确认密码不能为空，请重新输入", {}},
+        {"abc 12", "abc 12", "密码中不能有空格，请重新输入", {}},
+        {six, "abc 12", "确认密码中不能有空格，请重新输入", {}},
+        {six, "abc124", "两次输入的密码不一致", {}},
+        {six, six, "银行已经开通", six},
+        {longest, longest, "银行已经开通", longest},
+        // The box takes no 33rd character.
+        {longest + "k", longest + "k", "银行已经开通", longest},
+    };
+    for (const auto& [password, repeated, said, sent] : rows) {
+        const size_t before = asked(160).size();
+        applyFor(password, repeated);
+        confirm(said);
+        const auto requests = asked(160);
+        ASSERT_EQ(requests.size(), before + sent.has_value()) << password << " / " << repeated;
+        if (sent) {
+            EXPECT_EQ(requests.back(), signedRequest(202).text(70, 33, MD5Encrypt(*sent)).text(136, 33, kMachine));
+        }
+    }
+    // A box of a layout without the limit holds more, and the rule still stops it.
+    for (const char* box : {"password", "repeated"})
+        screen.find<engine::ui::EditBox>(box)->setText(longest + "k");
+    screen.tap("bank_apply_btn");
+    confirm("密码长度超过32位，请重新输入");
+    EXPECT_THAT(asked(160), SizeIs(3));
+    EXPECT_FALSE(data().bankEnabled);
+}
+
+TEST_F(BankTest, ABankOpenedInTheHallWithSixCharactersPaysOutAtATable)
+{
+    account().bankEnabled = false;
+    openBank();
+    applyFor("a");
+    confirm("密码长度小于6位，请重新输入");
+    EXPECT_THAT(asked(160), IsEmpty());
+    const std::string password = "abc123";
+    applyFor(password);
+    settle();
+    EXPECT_TRUE(data().bankEnabled);
+    EXPECT_TRUE(screen.isShown("Button_take"));
+    open("back_btn");
+
+    constexpr int kHundredBull = 104;
+    sitDown(kHundredBull);
+    screen.tap(int(brnn_game::kTagBankButton));
+    screen.advance(0.3);
+    screen.fill("TextField_score", "1000");
+    screen.fill("TextField_pass", password);
+    screen.tap("Button_take");
+    confirm("取款成功");
+    EXPECT_THAT(sent(Line::Room, 5, 4), ElementsAre(Bytes(75).u8(0, 4).i64(1, 1000).text(9, 33, MD5Encrypt(password))));
+    EXPECT_EQ(account().bankGold, kBankGold - 1000);
+    EXPECT_EQ(data().bankGold, kBankGold - 1000);
 }
 
 TEST_F(BankTest, TransfersByNickNameAtOnceAndByIdAfterAQuestion)

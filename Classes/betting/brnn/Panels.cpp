@@ -129,7 +129,7 @@ void addWithdrawButton(Node& frame, const std::function<void(BankerRole)>& askFo
 void sendHornText(const std::string& text)
 {
     constexpr int kMostCharacters = 40;
-    if (text.empty())
+    if (isBlank(text))
         hall::showMessage(hall::kSystemTitle, "喇叭发送内容不能为空");
     else if (strLength(text) > kMostCharacters)
         hall::showMessage(hall::kSystemTitle, "喇叭发送内容长度不能超过40个字，请重新输入");

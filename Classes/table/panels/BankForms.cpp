@@ -53,11 +53,8 @@ bool fitsTargetField(const std::string& target)
 
 void submitOpen(hall::Bank& bank, const std::string& password, const std::string& repeated)
 {
-    if (!checkStrlength(password, "密码") || !checkStrlength(repeated, "确认密码"))
-        return;
-    if (password != repeated)
-        return showHint("两次输入的密码不一致");
-    bank.sendInsureEnable(password);
+    if (hall::checkNewBankPassword(password, repeated))
+        bank.sendInsureEnable(password);
 }
 
 void submitSave(hall::Bank& bank, const std::string& amount)

@@ -63,7 +63,7 @@ void GameHornLayer::choose(HornKind kind)
 void GameHornLayer::send()
 {
     const std::string& text = table::typed(*this, "message");
-    if (text.empty())
+    if (isBlank(text))
         return hall::showMessage(hall::kSystemTitle, "喇叭发送内容不能为空");
     if (strLength(text) > kLongestMessage)
         return hall::showMessage(hall::kSystemTitle, "喇叭发送内容长度不能超过60个字，请重新输入");
