@@ -40,25 +40,31 @@ bool passesLink(fs::path path, const fs::path& name)
     return std::ranges::any_of(name, [&](const fs::path& step) { return fs::is_symlink(path /= step, ignored); });
 }
 
-bool writeEntry(unzFile archive, const fs::path& target)
+/// The bytes written; nothing for a folder.
+std::optional<uint64_t> writeEntry(unzFile archive, const fs::path& target)
 {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    if (error || !target.has_filename())
-        return !error;
+    if (error)
+        return std::nullopt;
+    if (!target.has_filename())
+        return 0;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
-        return false;
+        return std::nullopt;
 
     // A sudden end of the game leaves no file of the package half-written.
     const engine::sudden::FileWrite writing;
     std::ofstream file(target, std::ios::binary);
     std::array<char, 16384> block{};
     int size = 0;
-    while (file && (size = unzReadCurrentFile(archive, block.data(), block.size())) > 0)
+    uint64_t written = 0;
+    while (file && (size = unzReadCurrentFile(archive, block.data(), block.size())) > 0) {
         file.write(block.data(), size);
+        written += size;
+    }
     file.close();
     const bool checksumHolds = unzCloseCurrentFile(archive) == UNZ_OK;
-    return checksumHolds && size == 0 && file;
+    return checksumHolds && size == 0 && file ? std::optional(written) : std::nullopt;
 }
 
 template <class Visit>
@@ -82,9 +88,18 @@ bool isContainedPath(std::string_view name)
            std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
-bool extractZip(const fs::path& archive, const fs::path& folder)
+std::optional<std::vector<UnpackedFile>> extractZip(const fs::path& archive, const fs::path& folder)
 {
     const Archive zip(unzOpen64(archive.c_str()));
-    return zip && everyEntry(zip.get(), [&](const std::string& name) { return !passesLink(folder, name); }) &&
-           everyEntry(zip.get(), [&](const std::string& name) { return writeEntry(zip.get(), folder / name); });
+    std::vector<UnpackedFile> unpacked;
+    const auto write = [&](const std::string& name) {
+        const auto size = writeEntry(zip.get(), folder / name);
+        if (size && !name.ends_with('/'))
+            unpacked.push_back({name, *size});
+        return size.has_value();
+    };
+    if (zip && everyEntry(zip.get(), [&](const std::string& name) { return !passesLink(folder, name); }) &&
+        everyEntry(zip.get(), write))
+        return unpacked;
+    return std::nullopt;
 }

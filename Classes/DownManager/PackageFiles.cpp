@@ -1,0 +1,126 @@
+#include "DownManager/PackageFiles.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using engine::format;
+
+namespace {
+
+constexpr char kListName[] = ".unpacked-files";
+/// The head line ends in the number of the lines that follow, so that a list cut short is seen as such.
+constexpr std::string_view kHead = "unpacked files: ";
+/// How many damaged files a log line names.
+constexpr size_t kNamedDamage = 3;
+
+fs::path listPath(const fs::path& unpackedInto, const std::string& folder)
+{
+    return unpackedInto / folder / kListName;
+}
+
+std::optional<uint64_t> number(std::string_view text)
+{
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    if (!std::getline(file, line) || !line.starts_with(kHead))
+        return std::nullopt;
+    const auto count = number(std::string_view(line).substr(kHead.size()));
+    std::vector<UnpackedFile> files;
+    while (count && std::getline(file, line)) {
+        const size_t space = line.find(' ');
+        const auto size = number(std::string_view(line).substr(0, space));
+        if (space == line.npos || !size || !isContainedPath(line.substr(space + 1)))
+            return std::nullopt;
+        files.push_back({line.substr(space + 1), *size});
+    }
+    return count && files.size() == *count ? std::optional(std::move(files)) : std::nullopt;
+}
+
+std::string describe(const std::vector<std::string>& damage)
+{
+    std::string text;
+    for (size_t index = 0; index < std::min(damage.size(), kNamedDamage); ++index)
+        text += (index > 0 ? ", " : "") + damage[index];
+    if (damage.size() > kNamedDamage)
+        text += format(" and %zu more", damage.size() - kNamedDamage);
+    return text;
+}
+
+} // namespace
+
+std::string archiveNameOf(const std::string& url)
+{
+    return url.substr(url.rfind('/') + 1);
+}
+
+std::string packageFolderOf(const std::string& url)
+{
+    return fs::path(archiveNameOf(url)).stem().string();
+}
+
+bool writePackageList(const fs::path& unpackedInto, const std::string& folder, const std::vector<UnpackedFile>& files)
+{
+    std::ostringstream list;
+    size_t listed = 0;
+    for (const UnpackedFile& file : files) {
+        // A name that would break its line cannot be checked.
+        if (file.name.find('\n') == file.name.npos) {
+            list << file.size << ' ' << file.name << '\n';
+            ++listed;
+        }
+    }
+    return engine::writeFileAtomically(listPath(unpackedInto, folder),
+                                       format("%s%zu\n", kHead.data(), listed) + std::move(list).str());
+}
+
+void removePackageList(const fs::path& unpackedInto, const std::string& folder)
+{
+    std::error_code ignored;
+    fs::remove(listPath(unpackedInto, folder), ignored);
+}
+
+std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const std::string& folder)
+{
+    const fs::path path = listPath(unpackedInto, folder);
+    std::error_code error;
+    if (!fs::is_directory(unpackedInto / folder, error))
+        return format("its folder %s is gone", folder.c_str());
+    if (!fs::exists(path, error)) {
+        if (fs::is_empty(unpackedInto / folder, error))
+            return format("its folder %s is empty", folder.c_str());
+        return std::nullopt;
+    }
+    const auto files = readList(path);
+    if (!files)
+        return format("its list of files %s is damaged", (folder + '/' + kListName).c_str());
+
+    std::vector<std::string> damage;
+    std::string name = unpackedInto.string() + '/';
+    const size_t prefix = name.size();
+    for (const UnpackedFile& file : *files) {
+        name.replace(prefix, name.npos, file.name);
+        struct stat status {};
+        if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            damage.push_back(file.name + " is gone");
+        else if (uint64_t(status.st_size) != file.size)
+            damage.push_back(format("%s has %lld of %llu bytes", file.name.c_str(), (long long)status.st_size,
+                                    (unsigned long long)file.size));
+    }
+    if (damage.empty())
+        return std::nullopt;
+    return describe(damage);
+}
