@@ -32,22 +32,42 @@ std::optional<uint64_t> number(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// Whether a listed name stays below the folder: the check only looks at what a list names, but looks nowhere else.
+bool staysBelow(std::string_view name)
+{
+    return !name.empty() && !name.starts_with('/') && name.find("..") == name.npos && name.find('\0') == name.npos;
+}
+
 std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    std::string line;
-    if (!std::getline(file, line) || !line.starts_with(kHead))
+    std::ostringstream text;
+    if (!(text << file.rdbuf()))
         return std::nullopt;
-    const auto count = number(std::string_view(line).substr(kHead.size()));
-    std::vector<UnpackedFile> files;
-    while (count && std::getline(file, line)) {
-        const size_t space = line.find(' ');
-        const auto size = number(std::string_view(line).substr(0, space));
-        if (space == line.npos || !size || !isContainedPath(line.substr(space + 1)))
+    const std::string content = std::move(text).str();
+    std::string_view rest(content);
+    const auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        const size_t end = rest.find('\n');
+        if (end == rest.npos)
             return std::nullopt;
-        files.push_back({line.substr(space + 1), *size});
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return line;
+    };
+    const auto head = nextLine();
+    const auto count = head && head->starts_with(kHead) ? number(head->substr(kHead.size())) : std::nullopt;
+    if (!count)
+        return std::nullopt;
+    std::vector<UnpackedFile> files;
+    files.reserve(*count);
+    while (const auto line = nextLine()) {
+        const size_t space = line->find(' ');
+        const auto size = number(line->substr(0, space));
+        if (space == line->npos || !size || !staysBelow(line->substr(space + 1)))
+            return std::nullopt;
+        files.push_back({std::string(line->substr(space + 1)), *size});
     }
-    return count && files.size() == *count ? std::optional(std::move(files)) : std::nullopt;
+    return rest.empty() && files.size() == *count ? std::optional(std::move(files)) : std::nullopt;
 }
 
 std::string describe(const std::vector<std::string>& damage)

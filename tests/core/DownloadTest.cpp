@@ -1,6 +1,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DownManager/CurlDown.h"
 #include "DownManager/DownManager.h"
+#include "DownManager/PackageFiles.h"
 #include "DownManager/VersionService.h"
 #include "DownManager/ZipExtractor.h"
 #include "core/GameEvents.h"
@@ -12,7 +13,12 @@
 
 #include <httplib.h>
 #include <minizip/zip.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
 
 namespace {
 
@@ -192,6 +198,53 @@ TEST_F(CurlDownTest, StopsFromAnotherThread)
     EXPECT_EQ(error, CurlDown::Error::Stopped);
 }
 
+/// Whether this process, a child that no other thread shares, now sees the folder as a new filesystem of that size.
+bool mountSmallFilesystem(const fs::path& folder, const std::string& size)
+{
+    const auto mapIds = [] {
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        return true;
+    };
+    const bool ownNamespace = unshare(CLONE_NEWNS) == 0 || (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mapIds());
+    return ownNamespace && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+}
+
+TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
+{
+    constexpr int kNoFilesystem = 2;
+    server.play({.package = std::string(1 << 20, 'x')});
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!mountSmallFilesystem(folder.path(), "64k"))
+            _exit(kNoFilesystem);
+        const auto error = download();
+        for (const std::string& line : logs.lines()) {
+            if (line.starts_with("download fail")) [[maybe_unused]]
+                const auto written = write(said[1], line.data(), line.size());
+        }
+        _exit(error == CurlDown::Error::CannotWrite ? 0 : 1);
+    }
+    close(said[1]);
+    std::string line(4096, '\0');
+    line.resize(std::max<ssize_t>(read(said[0], line.data(), line.size()), 0));
+    close(said[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilesystem)
+        GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the download did not end as one that cannot write";
+    EXPECT_THAT(line,
+                testing::MatchesRegex("download fail: the disk is full: cannot write .*/game.zip \\(No space left on "
+                                      "device\\)"));
+    EXPECT_EQ(std::ssize(server.seen().askedOffsets), 1) << "a full disk is not asked again";
+}
+
 TEST(ZipExtractor, RefusesHostileArchivesBeforeWritingAnything)
 {
     const support::TempFolder outer;
@@ -261,6 +314,12 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
     server.play({.package = package, .versionReply = release("7"), .cutAfter = 50});
     ASSERT_FALSE(downloads.getDownInfo(200));
 
+    // An end between the two would otherwise cost the download.
+    std::atomic<bool> recordedBeforeRemoval = false;
+    tokens.push_back(engine::captureLog([&](engine::LogLevel, const std::string& line) {
+        if (line == "删除zip成功")
+            recordedBeforeRemoval = DownLoadInfo::load(104).has_value();
+    }));
     std::vector<double> percents;
     tokens.push_back(engine::events().listen(qvNd_Download_Update, [&](const DownloadProgress& progress) {
         EXPECT_EQ(progress.kind, 104);
@@ -271,12 +330,55 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
     EXPECT_EQ(std::ranges::count(percents, 100), 1);
     EXPECT_EQ(folder.read("Game/art/a.txt"), "picture");
     EXPECT_FALSE(fs::exists(folder.path() / "game.zip"));
+    EXPECT_TRUE(recordedBeforeRemoval);
     EXPECT_THAT(engine::store().getBytes("GAME_104"),
                 testing::ElementsAreArray(std::string_view("\x68\0\0\0\2\0\0\0002024.12.31.\0", 20)));
 
     EXPECT_FALSE(downloads.getDownInfo(104));
     server.play({.versionReply = release("2024.12.31.1234")});
     EXPECT_TRUE(downloads.getDownInfo(104));
+}
+
+TEST(PackageFiles, FindWhatIsGoneOrShort)
+{
+    const std::string package =
+        makeZip({{"Game/", "", S_IFDIR | 0755}, {"Game/a.txt", "aaaa"}, {"Game/art/b.png", "bb"}});
+    struct Row {
+        const char* damage;
+        std::function<void(const fs::path&)> apply;
+        std::optional<std::string> found;
+    };
+    const Row rows[] = {
+        {"none", [](const fs::path&) {}, std::nullopt},
+        {"a file cut short", [](const fs::path& game) { fs::resize_file(game / "art/b.png", 1); },
+         "Game/art/b.png has 1 of 2 bytes"},
+        {"a file gone", [](const fs::path& game) { fs::remove(game / "a.txt"); }, "Game/a.txt is gone"},
+        {"a file in place of a folder",
+         [](const fs::path& game) {
+             fs::remove(game / "a.txt");
+             fs::create_directory(game / "a.txt");
+         },
+         "Game/a.txt is gone"},
+        {"the folder gone", [](const fs::path& game) { fs::remove_all(game); }, "its folder Game is gone"},
+        {"the list cut short", [](const fs::path& game) { fs::resize_file(game / ".unpacked-files", 30); },
+         "its list of files Game/.unpacked-files is damaged"},
+        {"no list, as before lists were kept", [](const fs::path& game) { fs::remove(game / ".unpacked-files"); },
+         std::nullopt},
+        {"no list and nothing else",
+         [](const fs::path& game) {
+             fs::remove_all(game);
+             fs::create_directory(game);
+         },
+         "its folder Game is empty"},
+    };
+    for (const Row& row : rows) {
+        const support::TempFolder folder;
+        const auto files = extractZip(folder.write("Game.zip", package), folder.path());
+        ASSERT_TRUE(files);
+        ASSERT_TRUE(writePackageList(folder.path(), packageFolderOf("/Packages/Game.zip"), *files));
+        row.apply(folder.path() / "Game");
+        EXPECT_EQ(findPackageDamage(folder.path(), "Game"), row.found) << row.damage;
+    }
 }
 
 TEST_F(DownManagerTest, ReportsFailuresAndRestsBetweenTasks)
