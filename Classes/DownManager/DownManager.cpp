@@ -98,7 +98,9 @@ bool DownManager::getDownInfo(int kind)
                           game ? game->name.c_str() : "?", kind, damage->c_str()));
         return false;
     }
-    removeLeftArchive(kind);
+    // Without the version service's answer, an archive may be the start of the next version.
+    if (answered)
+        removeLeftArchive(kind);
     return true;
 }
 

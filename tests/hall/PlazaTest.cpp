@@ -194,7 +194,7 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
 class PackageDamageTest : public PlazaTest {
 protected:
     std::filesystem::path packageFile(const std::string& name) const { return folder.path() / name; }
-    size_t downloads() { return fetched(kPackage, "").size(); }
+    size_t downloads() { return fetched(kPackage).size(); }
 
     /// Sits down at a table, which shows its art and its buttons.
     void expectTable(const std::string& shot)
@@ -260,6 +260,17 @@ TEST_F(PackageDamageTest, APackageUnpackedBeforeItsFilesWereListedOpensAsItIs)
     expectTable("package_unlisted");
     EXPECT_EQ(downloads(), before);
     EXPECT_FALSE(logs.contains("is not whole"));
+}
+
+TEST_F(PackageDamageTest, AnArchiveLeftByAnEndAfterTheInstallGoesAtTheNextOpening)
+{
+    expectTable("package_installed");
+    const std::string archive = folder.write("RXRivOrIdi.zip", "the archive, as an end before its removal leaves it");
+    const size_t before = downloads();
+    restart();
+    expectTable("package_installed_again");
+    EXPECT_FALSE(std::filesystem::exists(archive));
+    EXPECT_EQ(downloads(), before);
 }
 
 TEST_F(PackageDamageTest, AFileThatDoesNotReadHasThePackageFetchedAtTheNextOpening)
