@@ -342,7 +342,7 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
 TEST(PackageFiles, FindWhatIsGoneOrShort)
 {
     const std::string package =
-        makeZip({{"Game/", "", S_IFDIR | 0755}, {"Game/a.txt", "aaaa"}, {"Game/art/b.png", "bb"}});
+        makeZip({{"Game/", "", S_IFDIR | 0755}, {"Game/a.txt", "aaaa"}, {"Game/art/b.png", "bb"}, {"Game/c..d", ""}});
     struct Row {
         const char* damage;
         std::function<void(const fs::path&)> apply;
@@ -361,6 +361,9 @@ TEST(PackageFiles, FindWhatIsGoneOrShort)
          "Game/a.txt is gone"},
         {"the folder gone", [](const fs::path& game) { fs::remove_all(game); }, "its folder Game is gone"},
         {"the list cut short", [](const fs::path& game) { fs::resize_file(game / ".unpacked-files", 30); },
+         "its list of files Game/.unpacked-files is damaged"},
+        {"the list leading out",
+         [](const fs::path& game) { std::ofstream(game / ".unpacked-files") << "unpacked files: 1\n0 Game/../../x\n"; },
          "its list of files Game/.unpacked-files is damaged"},
         {"no list, as before lists were kept", [](const fs::path& game) { fs::remove(game / ".unpacked-files"); },
          std::nullopt},
