@@ -3,7 +3,9 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <fstream>
@@ -138,17 +140,18 @@ std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const
         return format("its list of files %s is damaged", (folder + '/' + kListName).c_str());
 
     std::vector<std::string> damage;
-    std::string name = unpackedInto.string() + '/';
-    const size_t prefix = name.size();
+    // Names relative to the open folder spare the look-up of its own path for each file.
+    const int top = ::open(unpackedInto.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const UnpackedFile& file : *files) {
-        name.replace(prefix, name.npos, file.name);
         struct stat status {};
-        if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::fstatat(top, file.name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
             damage.push_back(file.name + " is gone");
         else if (uint64_t(status.st_size) != file.size)
             damage.push_back(format("%s has %lld of %llu bytes", file.name.c_str(), (long long)status.st_size,
                                     (unsigned long long)file.size));
     }
+    if (top >= 0)
+        ::close(top);
     if (damage.empty())
         return std::nullopt;
     return describe(damage);
