@@ -8,9 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cinttypes>
-#include <cstring>
 
 namespace fs = std::filesystem;
 using engine::format;
@@ -117,7 +115,7 @@ void CurlDown::download()
     if (!isContainedPath(fileName) || fileName == ".")
         return m_onError(Error::BadFileName);
     m_path = localPath();
-    m_writeError = 0;
+    m_writeFailure = {};
     std::error_code ignored;
     if (fs::is_symlink(m_path, ignored))
         return m_onError(Error::BadFileName);
@@ -132,8 +130,8 @@ void CurlDown::download()
     logInfo(format("mFilePath:%s", m_path.c_str()));
 
     if (!fetchAll()) {
-        if (m_writeError != 0) {
-            logInfo("download fail: " + writeFailure());
+        if (m_writeFailure) {
+            logInfo("download fail: " + m_writeFailure.describe());
             return m_onError(Error::CannotWrite);
         }
         logInfo("download fail");
@@ -193,14 +191,14 @@ CurlDown::Attempt CurlDown::attempt()
 
     const int file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (file < 0) {
-        m_writeError = errno;
+        m_writeFailure = {m_path, errno};
         return Attempt::CannotWrite;
     }
     Transfer transfer(m_url, [this] { return isStopped(); });
     const CURLcode code = transfer.get(offset, [&](std::string_view block) { return receive(file, block); });
-    if (::close(file) != 0 && m_writeError == 0)
-        m_writeError = errno;
-    if (m_writeError != 0)
+    if (::close(file) != 0 && !m_writeFailure)
+        m_writeFailure = {m_path, errno};
+    if (m_writeFailure)
         return Attempt::CannotWrite;
 
     if (offset > 0 && (code == CURLE_RANGE_ERROR || transfer.status() == kRangeNotSatisfiable)) {
@@ -217,20 +215,12 @@ bool CurlDown::receive(int file, std::string_view block)
     if (std::ssize(block) > m_total - m_received)
         return false;
     if (!engine::writeAll(file, block)) {
-        m_writeError = errno;
+        m_writeFailure = {m_path, errno};
         return false;
     }
     m_received += std::ssize(block);
     m_onProgress(double(m_received) / double(m_total) * 100);
     return true;
-}
-
-/// What the log says of a failed write, the full disk in words of its own.
-std::string CurlDown::writeFailure() const
-{
-    const bool full = m_writeError == ENOSPC || m_writeError == EDQUOT;
-    return format("%scannot write %s (%s)", full ? "the disk is full: " : "", m_path.c_str(),
-                  std::strerror(m_writeError));
 }
 
 int64_t CurlDown::localLength() const

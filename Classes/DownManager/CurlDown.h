@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "DownManager/ZipExtractor.h"
+
 /// One resumable download of a URL into a folder. `download` blocks, and runs the callbacks on its own thread.
 class CurlDown {
 public:
@@ -44,7 +46,6 @@ private:
     Attempt attempt();
     bool fetchAll();
     bool receive(int file, std::string_view block);
-    std::string writeFailure() const;
     int64_t localLength() const;
     bool isStopped() const;
     void pause();
@@ -54,8 +55,7 @@ private:
     std::filesystem::path m_path;
     int64_t m_total = -1;
     int64_t m_received = 0;
-    /// The errno of the write to the local file that failed.
-    int m_writeError = 0;
+    WriteFailure m_writeFailure;
     std::chrono::milliseconds m_retryPause{1000};
 
     mutable std::mutex m_mutex;

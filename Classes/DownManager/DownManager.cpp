@@ -270,9 +270,10 @@ void DownManager::unpack(const fs::path& package)
     const std::string folder = packageFolderOf(package.filename().string());
     // A list of the version before would pass a package that is only partly replaced.
     removePackageList(into, folder);
-    const auto unpackedFiles = extractZip(package, into);
+    WriteFailure failure;
+    const auto unpackedFiles = extractZip(package, into, &failure);
     if (!unpackedFiles) {
-        logInfo("解压失败");
+        logInfo(failure ? "解压失败: " + failure.describe() : "解压失败");
         std::error_code ignored;
         logInfo(fs::remove(package, ignored) ? "删除文件成功" : "删除文件失败");
         return report(Outcome::UnpackFailed);

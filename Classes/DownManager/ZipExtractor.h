@@ -16,7 +16,18 @@ struct UnpackedFile {
     uint64_t size = 0;
 };
 
+/// A file that could not be written, and the errno of the failure.
+struct WriteFailure {
+    std::filesystem::path file;
+    int error = 0;
+
+    explicit operator bool() const { return error != 0; }
+    /// For a log line. A full disk says so in words of its own.
+    std::string describe() const;
+};
+
 /// Unpacks an untrusted archive into a folder, keeping its folder structure, and tells which files it wrote. An archive
-/// with a link, or with a name that would lead out of the folder, is refused before anything is written.
-std::optional<std::vector<UnpackedFile>> extractZip(const std::filesystem::path& archive,
-                                                    const std::filesystem::path& folder);
+/// with a link, or with a name that would lead out of the folder, is refused before anything is written. A file that
+/// cannot be written is told to `failure`.
+std::optional<std::vector<UnpackedFile>>
+extractZip(const std::filesystem::path& archive, const std::filesystem::path& folder, WriteFailure* failure = nullptr);

@@ -213,35 +213,47 @@ bool mountSmallFilesystem(const fs::path& folder, const std::string& size)
            mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
 }
 
-TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
+/// What the work says when it runs in a child process that sees the folder as a filesystem of 64 KiB, a full disk to
+/// anything larger. Nothing when this machine lets no test mount a filesystem of its own.
+std::optional<std::string> onFullDisk(const fs::path& folder, const std::function<std::string()>& work)
 {
     constexpr int kNoFilesystem = 2;
-    server.play({.package = std::string(1 << 20, 'x')});
     int said[2];
-    ASSERT_EQ(pipe(said), 0);
+    if (pipe(said) != 0)
+        return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
-        if (!mountSmallFilesystem(folder.path(), "64k"))
+        if (!mountSmallFilesystem(folder, "64k"))
             _exit(kNoFilesystem);
-        const auto error = download();
-        for (const std::string& line : logs.lines()) {
-            if (line.starts_with("download fail")) [[maybe_unused]]
-                const auto written = write(said[1], line.data(), line.size());
-        }
-        _exit(error == CurlDown::Error::CannotWrite ? 0 : 1);
+        const std::string words = work();
+        _exit(write(said[1], words.data(), words.size()) == std::ssize(words) ? 0 : 1);
     }
     close(said[1]);
-    std::string line(4096, '\0');
-    line.resize(std::max<ssize_t>(read(said[0], line.data(), line.size()), 0));
+    std::string words(4096, '\0');
+    words.resize(std::max<ssize_t>(read(said[0], words.data(), words.size()), 0));
     close(said[0]);
     int status = -1;
     waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilesystem)
+        return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? words : "the child ended with " + std::to_string(status);
+}
+
+constexpr char kFullDisk[] = "the disk is full: cannot write .*/%s \\(No space left on device\\)";
+
+TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
+{
+    server.play({.package = std::string(1 << 20, 'x')});
+    const auto said = onFullDisk(folder.path(), [this] {
+        const bool cannotWrite = download() == CurlDown::Error::CannotWrite;
+        std::string lines = cannotWrite ? "" : "another error; ";
+        for (const std::string& line : logs.lines())
+            lines += line.starts_with("download fail") ? line : "";
+        return lines;
+    });
+    if (!said)
         GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the download did not end as one that cannot write";
-    EXPECT_THAT(line,
-                testing::MatchesRegex("download fail: the disk is full: cannot write .*/game.zip \\(No space left on "
-                                      "device\\)"));
+    EXPECT_THAT(*said, testing::MatchesRegex("download fail: " + engine::format(kFullDisk, "game.zip")));
     EXPECT_EQ(std::ssize(server.seen().askedOffsets), 1) << "a full disk is not asked again";
 }
 
@@ -259,6 +271,19 @@ TEST(ZipExtractor, RefusesHostileArchivesBeforeWritingAnything)
         EXPECT_FALSE(extractZip(archive, target)) << hostile.name;
         EXPECT_FALSE(fs::exists(outer.path() / "escaped") || fs::exists(target / "game")) << hostile.name;
     }
+}
+
+TEST(ZipExtractor, SaysWhenTheDiskIsFull)
+{
+    const support::TempFolder from, to;
+    const std::string archive = from.write("a.zip", makeZip({{"game/big.bin", std::string(1 << 20, 'x')}}));
+    const auto said = onFullDisk(to.path(), [&] {
+        WriteFailure failure;
+        return extractZip(archive, to.path(), &failure) ? "unpacked" : failure.describe();
+    });
+    if (!said)
+        GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+    EXPECT_THAT(*said, testing::MatchesRegex(engine::format(kFullDisk, "game/big.bin")));
 }
 
 TEST(ZipExtractor, ReportsDamage)
