@@ -123,6 +123,8 @@ std::shared_ptr<const Texture> TextureCache::adopt(const std::string& name, cons
         return m_textures[path] = std::make_shared<Texture>(std::move(*image));
     if (m_reported.insert(name).second)
         logResourceError(path.empty() ? "missing picture \"" + name + '"' : "corrupt picture \"" + path + '"');
+    if (!path.empty())
+        files().unreadable(path);
     return nullptr;
 }
 
@@ -144,6 +146,8 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& picture)
     const auto list = plistValue(top, "frames");
     if (!list) {
         logResourceError((path.empty() ? "missing sheet \"" : "corrupt sheet \"") + plist + '"');
+        if (!path.empty())
+            files().unreadable(path);
         return false;
     }
     const auto texture = textures().load(picture.empty() ? sheetPicture(path, top) : picture);
@@ -155,6 +159,7 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& picture)
         const auto rect = parseRect(plistValue(key.next_sibling(), "frame").child_value());
         if (!rect || !liesInside(*rect, texture->size())) {
             logResourceError("corrupt sheet \"" + plist + "\" at frame \"" + name + '"');
+            files().unreadable(path);
             return false;
         }
         m_frames[name] = {{texture, *rect, name}, path};
@@ -183,9 +188,12 @@ SpriteFrame FrameCache::find(const std::string& name) const
 bool AnimationCache::addFile(const std::string& plist)
 {
     pugi::xml_document document;
-    const auto list = plistValue(loadPlist(document, files().resolve(plist)), "animations");
+    const std::string path = files().resolve(plist);
+    const auto list = plistValue(loadPlist(document, path), "animations");
     if (!list) {
         logResourceError("missing or corrupt animation file \"" + plist + '"');
+        if (!path.empty())
+            files().unreadable(path);
         return false;
     }
     for (const auto key : list.children("key")) {

@@ -31,17 +31,6 @@ bool isFile(const std::string& path)
     return fs::is_regular_file(path, ignored);
 }
 
-bool writeAll(int descriptor, std::string_view content)
-{
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        content.remove_prefix(std::max<ssize_t>(written, 0));
-    }
-    return true;
-}
-
 } // namespace
 
 Files::Files()
@@ -119,6 +108,17 @@ std::optional<std::string> Files::read(const std::string& name) const
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();
+}
+
+bool writeAll(int descriptor, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
 }
 
 Files& files()

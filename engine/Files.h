@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Token.h"
+
 namespace engine {
 
 /// Finds resources by their relative names, for any thread. A name is looked for in each search path in turn and then
@@ -30,6 +32,9 @@ public:
     bool exists(const std::string& name) const { return !resolve(name).empty(); }
     std::optional<std::string> read(const std::string& name) const;
 
+    /// Told, on the engine thread, the path of a file that is there but does not read as what it should be.
+    Signal<const std::string&> unreadable;
+
 private:
     std::string m_writablePath;
     std::string m_resourceRoot;
@@ -38,6 +43,9 @@ private:
 };
 
 Files& files();
+
+/// Writes the whole content, or fails with errno set.
+bool writeAll(int descriptor, std::string_view content);
 
 /// Replaces the file in one step, so that a kill leaves the old content or the new. Makes missing folders. Only the
 /// owner may read the file.

@@ -1,12 +1,14 @@
 #include "DownManager/CurlDown.h"
 
-#include "DownManager/ZipExtractor.h"
+#include "DownManager/PackageFiles.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cinttypes>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using engine::format;
@@ -102,12 +104,18 @@ std::unique_ptr<CurlDown> CurlDown::create(std::string url, fs::path folder)
     return std::make_unique<CurlDown>(std::move(url), std::move(folder));
 }
 
+std::string CurlDown::fileName() const
+{
+    return archiveNameOf(m_url);
+}
+
 void CurlDown::download()
 {
-    const std::string fileName = m_url.substr(m_url.rfind('/') + 1);
+    const std::string fileName = this->fileName();
     if (!isContainedPath(fileName) || fileName == ".")
         return m_onError(Error::BadFileName);
-    m_path = m_folder / fileName;
+    m_path = localPath();
+    m_writeFailure = {};
     std::error_code ignored;
     if (fs::is_symlink(m_path, ignored))
         return m_onError(Error::BadFileName);
@@ -122,6 +130,10 @@ void CurlDown::download()
     logInfo(format("mFilePath:%s", m_path.c_str()));
 
     if (!fetchAll()) {
+        if (m_writeFailure) {
+            logInfo("download fail: " + m_writeFailure.describe());
+            return m_onError(Error::CannotWrite);
+        }
         logInfo("download fail");
         return m_onError(isStopped() ? Error::Stopped : Error::GaveUp);
     }
@@ -177,12 +189,17 @@ CurlDown::Attempt CurlDown::attempt()
         return Attempt::Complete;
     }
 
-    std::ofstream file(m_path, std::ios::binary | std::ios::app);
-    if (!file)
-        return Attempt::Interrupted;
+    const int file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file < 0) {
+        m_writeFailure = {m_path, errno};
+        return Attempt::CannotWrite;
+    }
     Transfer transfer(m_url, [this] { return isStopped(); });
     const CURLcode code = transfer.get(offset, [&](std::string_view block) { return receive(file, block); });
-    file.close();
+    if (::close(file) != 0 && !m_writeFailure)
+        m_writeFailure = {m_path, errno};
+    if (m_writeFailure)
+        return Attempt::CannotWrite;
 
     if (offset > 0 && (code == CURLE_RANGE_ERROR || transfer.status() == kRangeNotSatisfiable)) {
         fs::remove(m_path, ignored);
@@ -193,10 +210,14 @@ CurlDown::Attempt CurlDown::attempt()
     return isFinalRefusal(transfer.status()) ? Attempt::Refused : Attempt::Interrupted;
 }
 
-bool CurlDown::receive(std::ostream& file, std::string_view block)
+bool CurlDown::receive(int file, std::string_view block)
 {
-    if (std::ssize(block) > m_total - m_received || !file.write(block.data(), std::ssize(block)))
+    if (std::ssize(block) > m_total - m_received)
         return false;
+    if (!engine::writeAll(file, block)) {
+        m_writeFailure = {m_path, errno};
+        return false;
+    }
     m_received += std::ssize(block);
     m_onProgress(double(m_received) / double(m_total) * 100);
     return true;

@@ -8,10 +8,12 @@
 #include <mutex>
 #include <string>
 
+#include "DownManager/ZipExtractor.h"
+
 /// One resumable download of a URL into a folder. `download` blocks, and runs the callbacks on its own thread.
 class CurlDown {
 public:
-    enum class Error { NoLength = 1, BadFileName = 2, Stopped = 3, GaveUp = 4 };
+    enum class Error { NoLength = 1, BadFileName = 2, Stopped = 3, GaveUp = 4, CannotWrite = 5 };
 
     /// How many attempts in a row may bring nothing new before the download is given up.
     static constexpr int kFruitlessAttempts = 5;
@@ -29,18 +31,21 @@ public:
     void setRetryPause(std::chrono::milliseconds pause) { m_retryPause = pause; }
 
     const std::string& url() const { return m_url; }
+    /// The file in the folder that the URL's last part names.
+    std::filesystem::path localPath() const { return m_folder / fileName(); }
 
     void download();
     /// Any thread may stop a download. What has arrived stays for the next one.
     void setStopDown();
 
 private:
-    enum class Attempt { Complete, Interrupted, Refused };
+    enum class Attempt { Complete, Interrupted, Refused, CannotWrite };
 
+    std::string fileName() const;
     int64_t requestLength();
     Attempt attempt();
     bool fetchAll();
-    bool receive(std::ostream& file, std::string_view block);
+    bool receive(int file, std::string_view block);
     int64_t localLength() const;
     bool isStopped() const;
     void pause();
@@ -50,6 +55,7 @@ private:
     std::filesystem::path m_path;
     int64_t m_total = -1;
     int64_t m_received = 0;
+    WriteFailure m_writeFailure;
     std::chrono::milliseconds m_retryPause{1000};
 
     mutable std::mutex m_mutex;

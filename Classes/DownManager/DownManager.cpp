@@ -1,7 +1,9 @@
 #include "DownManager/DownManager.h"
 
+#include "DataMgrSrc/GameConfigMgr.h"
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DownManager/CurlDown.h"
+#include "DownManager/PackageFiles.h"
 #include "DownManager/VersionService.h"
 #include "DownManager/ZipExtractor.h"
 #include "core/GameEvents.h"
@@ -68,7 +70,11 @@ DownManager& DownManager::getInstance()
     return service<DownManager>();
 }
 
-DownManager::DownManager() : m_update(scheduler().everyFrame([this] { update(kFrameSeconds); })) {}
+DownManager::DownManager()
+    : m_update(scheduler().everyFrame([this] { update(kFrameSeconds); })),
+      m_unreadable(files().unreadable.connect([this](const std::string& path) { markUnreadable(path); }))
+{
+}
 
 DownManager::~DownManager()
 {
@@ -78,12 +84,46 @@ DownManager::~DownManager()
 
 bool DownManager::getDownInfo(int kind)
 {
-    if (!getResourceVersion(kind)) {
+    const bool answered = getResourceVersion(kind);
+    if (!answered)
         HallDataMgr::getInstance().closePopLayer();
-        return true;
-    }
     const auto installed = DownLoadInfo::load(kind);
-    return installed && installed->version == storedForm(m_newestVersions[kind]);
+    if (!installed)
+        return !answered;
+    if (answered && installed->version != storedForm(m_newestVersions[kind]))
+        return false;
+    if (const auto damage = findDamage(kind)) {
+        const tagGameConfig* game = GameConfigMgr::getInstance().getGameConfigByKind(kind);
+        logWarning(format("The package of %s (game %d) is not whole, so it is fetched again: %s",
+                          game ? game->name.c_str() : "?", kind, damage->c_str()));
+        return false;
+    }
+    // Without the version service's answer, an archive may be the start of the next version.
+    if (answered)
+        removeLeftArchive(kind);
+    return true;
+}
+
+/// An end between the install's record and the removal of its archive leaves the archive.
+void DownManager::removeLeftArchive(int kind) const
+{
+    if (const tagGameConfig* game = GameConfigMgr::getInstance().getGameConfigByKind(kind)) {
+        std::error_code ignored;
+        if (const std::string name = archiveNameOf(game->subpath); isContainedPath(name))
+            fs::remove(files().writablePath() + name, ignored);
+    }
+}
+
+std::optional<std::string> DownManager::findDamage(int kind) const
+{
+    const auto installed = DownLoadInfo::load(kind);
+    const tagGameConfig* game = GameConfigMgr::getInstance().getGameConfigByKind(kind);
+    const std::string folder = game ? packageFolderOf(game->subpath) : "";
+    if (!installed || folder.empty())
+        return std::nullopt;
+    if (installed->state != DownLoadInfo::State::Installed)
+        return "a file of it did not read";
+    return findPackageDamage(files().writablePath(), folder);
 }
 
 bool DownManager::getResourceVersion(int kind)
@@ -101,13 +141,37 @@ bool DownManager::createTaskforDown(const std::string& url, const fs::path& fold
         logInfo("资源已存在于队列中");
         return false;
     }
-    m_queue.push_back({CurlDown::create(address, folder), folder, kind, m_newestVersions[kind]});
+    // Without an answer from the version service, a package fetched again keeps the version that it had.
+    const auto newest = m_newestVersions.find(kind);
+    const auto installed = DownLoadInfo::load(kind);
+    const std::string version = newest != m_newestVersions.end() ? newest->second
+                                : installed                      ? installed->version
+                                                                 : std::string();
+    m_queue.push_back({CurlDown::create(address, folder), folder, kind, version});
     return true;
 }
 
 void DownManager::setDownInfo(int kind, const std::string& version)
 {
     DownLoadInfo{uint32_t(kind), DownLoadInfo::State::Installed, version}.save();
+}
+
+void DownManager::markUnreadable(const std::string& path)
+{
+    const std::string& writable = files().writablePath();
+    if (!path.starts_with(writable))
+        return;
+    const std::string folder = fs::path(path.substr(writable.size())).begin()->string();
+    for (const tagGameConfig& game : GameConfigMgr::getInstance().games()) {
+        auto installed = DownLoadInfo::load(game.kind);
+        if (!installed || installed->state != DownLoadInfo::State::Installed || packageFolderOf(game.subpath) != folder)
+            continue;
+        installed->state = DownLoadInfo::State::Downloading;
+        installed->save();
+        logWarning(format("%s of the package of %s (game %d) does not read, so the package is fetched again at the "
+                          "game's next opening",
+                          path.c_str(), game.name.c_str(), game.kind));
+    }
 }
 
 void DownManager::update(float seconds)
@@ -170,13 +234,21 @@ void DownManager::handle(Outcome outcome, const Task& task)
         downloadFailed(task.kind);
         break;
     case Outcome::Unpacked:
-        setDownInfo(task.kind, task.version);
-        unpacked(task.kind);
+        install(task);
         break;
     case Outcome::UnpackFailed:
         unpackFailed(task.kind);
         break;
     }
+}
+
+/// The record comes before the archive goes, so that an end between the two costs no download.
+void DownManager::install(const Task& task)
+{
+    setDownInfo(task.kind, task.version);
+    std::error_code ignored;
+    logInfo(fs::remove(task.download->localPath(), ignored) ? "删除zip成功" : "删除zip失败");
+    unpacked(task.kind);
 }
 
 void DownManager::work(CurlDown& download)
@@ -194,12 +266,23 @@ void DownManager::unpack(const fs::path& package)
 {
     logInfo("下载完成");
     report(Outcome::Downloaded);
-    const bool extracted = extractZip(package, package.parent_path());
-    logInfo(extracted ? "解压成功" : "解压失败");
-    std::error_code ignored;
-    const bool removed = fs::remove(package, ignored);
-    logInfo(format("删除%s%s", extracted ? "zip" : "文件", removed ? "成功" : "失败"));
-    report(extracted ? Outcome::Unpacked : Outcome::UnpackFailed);
+    const fs::path into = package.parent_path();
+    const std::string folder = packageFolderOf(package.filename().string());
+    // A list of the version before would pass a package that is only partly replaced.
+    removePackageList(into, folder);
+    WriteFailure failure;
+    const auto unpackedFiles = extractZip(package, into, &failure);
+    if (!unpackedFiles) {
+        logInfo(failure ? "解压失败: " + failure.describe() : "解压失败");
+        std::error_code ignored;
+        logInfo(fs::remove(package, ignored) ? "删除文件成功" : "删除文件失败");
+        return report(Outcome::UnpackFailed);
+    }
+    logInfo("解压成功");
+    // Without its list, the package is checked as one unpacked before the lists were kept.
+    if (!writePackageList(into, folder, *unpackedFiles))
+        logWarning(format("The list of the files of the package %s could not be kept", folder.c_str()));
+    report(Outcome::Unpacked);
 }
 
 void DownManager::report(Outcome outcome)

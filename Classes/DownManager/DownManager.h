@@ -15,6 +15,7 @@ class CurlDown;
 
 /// What is known of a game's package on this device.
 struct DownLoadInfo {
+    /// A package that has to be fetched again is recorded as downloading.
     enum class State : uint32_t { None = 0, Downloading = 1, Installed = 2 };
 
     uint32_t kind = 0;
@@ -35,14 +36,20 @@ public:
     DownManager();
     ~DownManager();
 
-    /// Whether nothing has to be downloaded. Blocks for the version service, whose failure means "up to date".
+    /// Whether nothing has to be downloaded: the package is installed in the newest version and whole. Blocks for the
+    /// version service, whose failure means "up to date". A package that is not whole gets a log line.
     bool getDownInfo(int kind);
+    /// What keeps an installed package from being whole, for a log line; nothing when it is whole.
+    std::optional<std::string> findDamage(int kind) const;
     /// Asks the version service for a game's newest version, and blocks for up to 5 seconds.
     bool getResourceVersion(int kind);
     /// Queues a package unless the same URL is still waiting. A URL without a scheme is relative to the web host.
     bool createTaskforDown(const std::string& url, const std::filesystem::path& folder, int kind);
     /// Records a game as installed in that version.
     void setDownInfo(int kind, const std::string& version);
+    /// Records that an installed package has to be fetched again at its game's next opening, because a file of it that
+    /// is there at its size does not read.
+    void markUnreadable(const std::string& path);
     /// Whether the worker is downloading or unpacking. A test waits for it to know how many frames the work took.
     bool isAtWork() const { return m_atWork; }
 
@@ -65,6 +72,8 @@ private:
     void update(float seconds);
     void startNextTask();
     void handle(Outcome outcome, const Task& task);
+    void install(const Task& task);
+    void removeLeftArchive(int kind) const;
 
     // The worker's side
     void work(CurlDown& download);
@@ -82,5 +91,6 @@ private:
     std::deque<Outcome> m_outcomes;
 
     std::atomic<bool> m_atWork = false;
+    engine::Token m_unreadable;
     std::jthread m_worker;
 };

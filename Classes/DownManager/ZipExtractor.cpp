@@ -1,14 +1,19 @@
 #include "DownManager/ZipExtractor.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
+#include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/SuddenEnd.h"
 
 namespace fs = std::filesystem;
@@ -40,25 +45,37 @@ bool passesLink(fs::path path, const fs::path& name)
     return std::ranges::any_of(name, [&](const fs::path& step) { return fs::is_symlink(path /= step, ignored); });
 }
 
-bool writeEntry(unzFile archive, const fs::path& target)
+/// The bytes written, 0 for a folder; nothing when the entry did not unpack.
+std::optional<uint64_t> writeEntry(unzFile archive, const fs::path& target, WriteFailure& failure)
 {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    if (error || !target.has_filename())
-        return !error;
+    if (error) {
+        failure = {target.parent_path(), error.value()};
+        return std::nullopt;
+    }
+    if (!target.has_filename())
+        return 0;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
-        return false;
+        return std::nullopt;
 
     // A sudden end of the game leaves no file of the package half-written.
     const engine::sudden::FileWrite writing;
-    std::ofstream file(target, std::ios::binary);
+    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        failure = {target, errno};
     std::array<char, 16384> block{};
     int size = 0;
-    while (file && (size = unzReadCurrentFile(archive, block.data(), block.size())) > 0)
-        file.write(block.data(), size);
-    file.close();
+    uint64_t written = 0;
+    while (!failure && (size = unzReadCurrentFile(archive, block.data(), block.size())) > 0) {
+        if (!engine::writeAll(file, {block.data(), size_t(size)}))
+            failure = {target, errno};
+        written += size;
+    }
+    if (file >= 0 && ::close(file) != 0 && !failure)
+        failure = {target, errno};
     const bool checksumHolds = unzCloseCurrentFile(archive) == UNZ_OK;
-    return checksumHolds && size == 0 && file;
+    return checksumHolds && size == 0 && !failure ? std::optional(written) : std::nullopt;
 }
 
 template <class Visit>
@@ -82,9 +99,27 @@ bool isContainedPath(std::string_view name)
            std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
-bool extractZip(const fs::path& archive, const fs::path& folder)
+std::optional<std::vector<UnpackedFile>> extractZip(const fs::path& archive, const fs::path& folder,
+                                                    WriteFailure* failure)
 {
     const Archive zip(unzOpen64(archive.c_str()));
-    return zip && everyEntry(zip.get(), [&](const std::string& name) { return !passesLink(folder, name); }) &&
-           everyEntry(zip.get(), [&](const std::string& name) { return writeEntry(zip.get(), folder / name); });
+    std::vector<UnpackedFile> unpacked;
+    WriteFailure ignored;
+    const auto write = [&](const std::string& name) {
+        const auto size = writeEntry(zip.get(), folder / name, failure ? *failure : ignored);
+        if (size && !name.ends_with('/'))
+            unpacked.push_back({name, *size});
+        return size.has_value();
+    };
+    if (zip && everyEntry(zip.get(), [&](const std::string& name) { return !passesLink(folder, name); }) &&
+        everyEntry(zip.get(), write))
+        return unpacked;
+    return std::nullopt;
+}
+
+std::string WriteFailure::describe() const
+{
+    const bool full = error == ENOSPC || error == EDQUOT;
+    return engine::format("%scannot write %s (%s)", full ? "the disk is full: " : "", file.c_str(),
+                          std::strerror(error));
 }

@@ -1,11 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// Whether a name from outside stays below the folder that it is appended to: relative, and without "..".
 bool isContainedPath(std::string_view name);
 
-/// Unpacks an untrusted archive into a folder, keeping its folder structure. An archive with a link, or with a name
-/// that would lead out of the folder, is refused before anything is written.
-bool extractZip(const std::filesystem::path& archive, const std::filesystem::path& folder);
+/// A file that an archive held, by its name below the folder that it was unpacked into.
+struct UnpackedFile {
+    std::string name;
+    uint64_t size = 0;
+};
+
+/// A file that could not be written, and the errno of the failure.
+struct WriteFailure {
+    std::filesystem::path file;
+    int error = 0;
+
+    explicit operator bool() const { return error != 0; }
+    /// For a log line. A full disk says so in words of its own.
+    std::string describe() const;
+};
+
+/// Unpacks an untrusted archive into a folder, keeping its folder structure, and tells which files it wrote. An archive
+/// with a link, or with a name that would lead out of the folder, is refused before anything is written. A file that
+/// cannot be written is told to `failure`.
+std::optional<std::vector<UnpackedFile>>
+extractZip(const std::filesystem::path& archive, const std::filesystem::path& folder, WriteFailure* failure = nullptr);

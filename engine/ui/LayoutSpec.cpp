@@ -41,6 +41,7 @@ Json readLayout(const std::string& name)
     if (root.isObject())
         return root;
     logResourceError("Broken layout " + file + ": " + error);
+    files().unreadable(files().resolve(file));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "DataMgrSrc/HallDataMgr.h"
 #include "DownManager/CurlDown.h"
 #include "DownManager/DownManager.h"
+#include "DownManager/PackageFiles.h"
 #include "DownManager/VersionService.h"
 #include "DownManager/ZipExtractor.h"
 #include "core/GameEvents.h"
@@ -12,7 +13,12 @@
 
 #include <httplib.h>
 #include <minizip/zip.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
 
 namespace {
 
@@ -192,6 +198,65 @@ TEST_F(CurlDownTest, StopsFromAnotherThread)
     EXPECT_EQ(error, CurlDown::Error::Stopped);
 }
 
+/// Whether this process, a child that no other thread shares, now sees the folder as a new filesystem of that size.
+bool mountSmallFilesystem(const fs::path& folder, const std::string& size)
+{
+    const auto mapIds = [] {
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        return true;
+    };
+    const bool ownNamespace = unshare(CLONE_NEWNS) == 0 || (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mapIds());
+    return ownNamespace && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+}
+
+/// What the work says when it runs in a child process that sees the folder as a filesystem of 64 KiB, a full disk to
+/// anything larger. Nothing when this machine lets no test mount a filesystem of its own.
+std::optional<std::string> onFullDisk(const fs::path& folder, const std::function<std::string()>& work)
+{
+    constexpr int kNoFilesystem = 2;
+    int said[2];
+    if (pipe(said) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!mountSmallFilesystem(folder, "64k"))
+            _exit(kNoFilesystem);
+        const std::string words = work();
+        _exit(write(said[1], words.data(), words.size()) == std::ssize(words) ? 0 : 1);
+    }
+    close(said[1]);
+    std::string words(4096, '\0');
+    words.resize(std::max<ssize_t>(read(said[0], words.data(), words.size()), 0));
+    close(said[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilesystem)
+        return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? words : "the child ended with " + std::to_string(status);
+}
+
+constexpr char kFullDisk[] = "the disk is full: cannot write .*/%s \\(No space left on device\\)";
+
+TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
+{
+    server.play({.package = std::string(1 << 20, 'x')});
+    const auto said = onFullDisk(folder.path(), [this] {
+        const bool cannotWrite = download() == CurlDown::Error::CannotWrite;
+        std::string lines = cannotWrite ? "" : "another error; ";
+        for (const std::string& line : logs.lines())
+            lines += line.starts_with("download fail") ? line : "";
+        return lines;
+    });
+    if (!said)
+        GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+    EXPECT_THAT(*said, testing::MatchesRegex("download fail: " + engine::format(kFullDisk, "game.zip")));
+    EXPECT_EQ(std::ssize(server.seen().askedOffsets), 1) << "a full disk is not asked again";
+}
+
 TEST(ZipExtractor, RefusesHostileArchivesBeforeWritingAnything)
 {
     const support::TempFolder outer;
@@ -206,6 +271,19 @@ TEST(ZipExtractor, RefusesHostileArchivesBeforeWritingAnything)
         EXPECT_FALSE(extractZip(archive, target)) << hostile.name;
         EXPECT_FALSE(fs::exists(outer.path() / "escaped") || fs::exists(target / "game")) << hostile.name;
     }
+}
+
+TEST(ZipExtractor, SaysWhenTheDiskIsFull)
+{
+    const support::TempFolder from, to;
+    const std::string archive = from.write("a.zip", makeZip({{"game/big.bin", std::string(1 << 20, 'x')}}));
+    const auto said = onFullDisk(to.path(), [&] {
+        WriteFailure failure;
+        return extractZip(archive, to.path(), &failure) ? "unpacked" : failure.describe();
+    });
+    if (!said)
+        GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+    EXPECT_THAT(*said, testing::MatchesRegex(engine::format(kFullDisk, "game/big.bin")));
 }
 
 TEST(ZipExtractor, ReportsDamage)
@@ -261,6 +339,12 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
     server.play({.package = package, .versionReply = release("7"), .cutAfter = 50});
     ASSERT_FALSE(downloads.getDownInfo(200));
 
+    // An end between the two would otherwise cost the download.
+    std::atomic<bool> recordedBeforeRemoval = false;
+    tokens.push_back(engine::captureLog([&](engine::LogLevel, const std::string& line) {
+        if (line == "删除zip成功")
+            recordedBeforeRemoval = DownLoadInfo::load(104).has_value();
+    }));
     std::vector<double> percents;
     tokens.push_back(engine::events().listen(qvNd_Download_Update, [&](const DownloadProgress& progress) {
         EXPECT_EQ(progress.kind, 104);
@@ -271,12 +355,58 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
     EXPECT_EQ(std::ranges::count(percents, 100), 1);
     EXPECT_EQ(folder.read("Game/art/a.txt"), "picture");
     EXPECT_FALSE(fs::exists(folder.path() / "game.zip"));
+    EXPECT_TRUE(recordedBeforeRemoval);
     EXPECT_THAT(engine::store().getBytes("GAME_104"),
                 testing::ElementsAreArray(std::string_view("\x68\0\0\0\2\0\0\0002024.12.31.\0", 20)));
 
     EXPECT_FALSE(downloads.getDownInfo(104));
     server.play({.versionReply = release("2024.12.31.1234")});
     EXPECT_TRUE(downloads.getDownInfo(104));
+}
+
+TEST(PackageFiles, FindWhatIsGoneOrShort)
+{
+    const std::string package =
+        makeZip({{"Game/", "", S_IFDIR | 0755}, {"Game/a.txt", "aaaa"}, {"Game/art/b.png", "bb"}, {"Game/c..d", ""}});
+    struct Row {
+        const char* damage;
+        std::function<void(const fs::path&)> apply;
+        std::optional<std::string> found;
+    };
+    const Row rows[] = {
+        {"none", [](const fs::path&) {}, std::nullopt},
+        {"a file cut short", [](const fs::path& game) { fs::resize_file(game / "art/b.png", 1); },
+         "Game/art/b.png has 1 of 2 bytes"},
+        {"a file gone", [](const fs::path& game) { fs::remove(game / "a.txt"); }, "Game/a.txt is gone"},
+        {"a file in place of a folder",
+         [](const fs::path& game) {
+             fs::remove(game / "a.txt");
+             fs::create_directory(game / "a.txt");
+         },
+         "Game/a.txt is gone"},
+        {"the folder gone", [](const fs::path& game) { fs::remove_all(game); }, "its folder Game is gone"},
+        {"the list cut short", [](const fs::path& game) { fs::resize_file(game / ".unpacked-files", 30); },
+         "its list of files Game/.unpacked-files is damaged"},
+        {"the list leading out",
+         [](const fs::path& game) { std::ofstream(game / ".unpacked-files") << "unpacked files: 1\n0 Game/../../x\n"; },
+         "its list of files Game/.unpacked-files is damaged"},
+        {"no list, as before lists were kept", [](const fs::path& game) { fs::remove(game / ".unpacked-files"); },
+         std::nullopt},
+        {"no list and nothing else",
+         [](const fs::path& game) {
+             fs::remove_all(game);
+             fs::create_directory(game);
+         },
+         "its folder Game is empty"},
+    };
+    for (const Row& row : rows) {
+        const support::TempFolder folder;
+        const auto files = extractZip(folder.write("Game.zip", package), folder.path());
+        ASSERT_TRUE(files);
+        ASSERT_TRUE(writePackageList(folder.path(), packageFolderOf("/Packages/Game.zip"), *files));
+        row.apply(folder.path() / "Game");
+        EXPECT_EQ(findPackageDamage(folder.path(), "Game"), row.found) << row.damage;
+    }
 }
 
 TEST_F(DownManagerTest, ReportsFailuresAndRestsBetweenTasks)

@@ -1,4 +1,5 @@
 #include "DataMgrSrc/GameConfigMgr.h"
+#include "DownManager/DownManager.h"
 #include "PublicSrc/CommonPlazaLayer.h"
 #include "core/GameTable.h"
 #include "engine/Director.h"
@@ -13,11 +14,17 @@
 #include "tests/hall/HallJourney.h"
 #include "tests/support/Look.h"
 
+#include <fstream>
+
 namespace hall_test {
 namespace {
 
 constexpr int kLandlord = 200;
 constexpr char kPackage[] = "/Packages/RXRivOrIdi.zip";
+constexpr char kPackageFolder[] = "RXRivOrIdi";
+/// The landlord table's sheet and its cards, both in its package.
+constexpr char kTableSheet[] = "RXRivOrIdi/game/game.png";
+constexpr char kCards[] = "RXRivOrIdi/game/card.png";
 
 class PlazaTest : public HallJourney {
 protected:
@@ -181,6 +188,109 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
     }
     serve(kPackage, engine::files().read(engine::libraryDirectory() + (kPackage + 1)).value());
     EXPECT_TRUE(launch(kLandlord));
+}
+
+/// A journey whose client has the landlord game's package installed, to be damaged between two runs.
+class PackageDamageTest : public PlazaTest {
+protected:
+    std::filesystem::path packageFile(const std::string& name) const { return folder.path() / name; }
+    size_t downloads() { return fetched(kPackage).size(); }
+
+    /// Sits down at a table, which shows its art and its buttons.
+    void expectTable(const std::string& shot)
+    {
+        sitDown(kLandlord);
+        EXPECT_TRUE(screen.isShown("ready_btn"));
+        EXPECT_TRUE(screen.showsPicture("game_menu.png"));
+        lookAt(shot);
+    }
+};
+
+TEST_F(PackageDamageTest, APackageThatIsNotWholeIsFetchedAgainBeforeItsGameOpens)
+{
+    namespace fs = std::filesystem;
+    const auto cutShort = [this] { fs::resize_file(packageFile(kTableSheet), 1000); };
+    const auto removeFile = [this] { fs::remove(packageFile(kCards)); };
+    const auto removeFolder = [this] { fs::remove_all(packageFile(kPackageFolder)); };
+    struct Row {
+        const char* name;
+        std::function<void()> damage;
+        /// What the line says is wrong.
+        const char* said;
+    };
+    const Row rows[] = {
+        {"package_file_cut_short", cutShort, "RXRivOrIdi/game/game.png has 1000 of "},
+        {"package_file_gone", removeFile, "RXRivOrIdi/game/card.png is gone"},
+        {"package_folder_gone", removeFolder, "its folder RXRivOrIdi is gone"},
+    };
+    expectTable("package_installed");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.damage();
+        logs.clear();
+        const size_t before = downloads();
+        restart();
+        expectTable(row.name);
+        EXPECT_GT(downloads(), before);
+        EXPECT_EQ(logs.count("is not whole"), 1u);
+        EXPECT_EQ(logs.count(row.said), 1u);
+    }
+}
+
+TEST_F(PackageDamageTest, ARecordWithoutAFolderIsFetched)
+{
+    // The record, in the newest version, as a store copied from another device may hold it.
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(DownManager::getInstance().getResourceVersion(kLandlord));
+    DownManager::getInstance().setDownInfo(kLandlord, data().packageVersion);
+    ASSERT_FALSE(std::filesystem::exists(packageFile(kPackageFolder)));
+    expectTable("package_record_without_folder");
+    EXPECT_THAT(fetched(kPackage), Not(IsEmpty()));
+    EXPECT_EQ(logs.count("The package of 斗地主 (game 200) is not whole, so it is fetched again: its folder RXRivOrIdi "
+                         "is gone"),
+              1u);
+}
+
+TEST_F(PackageDamageTest, APackageUnpackedBeforeItsFilesWereListedOpensAsItIs)
+{
+    expectTable("package_installed");
+    std::filesystem::remove(packageFile(std::string(kPackageFolder) + "/.unpacked-files"));
+    const size_t before = downloads();
+    restart();
+    expectTable("package_unlisted");
+    EXPECT_EQ(downloads(), before);
+    EXPECT_FALSE(logs.contains("is not whole"));
+}
+
+TEST_F(PackageDamageTest, AnArchiveLeftByAnEndAfterTheInstallGoesAtTheNextOpening)
+{
+    expectTable("package_installed");
+    const std::string archive = folder.write("RXRivOrIdi.zip", "the archive, as an end before its removal leaves it");
+    const size_t before = downloads();
+    restart();
+    expectTable("package_installed_again");
+    EXPECT_FALSE(std::filesystem::exists(archive));
+    EXPECT_EQ(downloads(), before);
+}
+
+TEST_F(PackageDamageTest, AFileThatDoesNotReadHasThePackageFetchedAtTheNextOpening)
+{
+    expectTable("package_installed");
+    // The same size, other bytes.
+    std::fstream(packageFile(kTableSheet), std::ios::in | std::ios::out | std::ios::binary) << std::string(64, 'x');
+    // The sheet's picture, and its frames.
+    logs.expectResourceError("corrupt picture");
+    logs.expectResourceError("missing picture");
+    const size_t before = downloads();
+    restart();
+    sitDown(kLandlord);
+    EXPECT_EQ(downloads(), before);
+    EXPECT_EQ(logs.count("game.png of the package of 斗地主 (game 200) does not read"), 1u);
+
+    restart();
+    expectTable("package_fetched_after_unreadable_file");
+    EXPECT_GT(downloads(), before);
+    EXPECT_EQ(logs.count("is not whole, so it is fetched again: a file of it did not read"), 1u);
 }
 
 TEST_F(PlazaTest, ClosedGamesAndGamesWithoutALobbyBlockNothing)

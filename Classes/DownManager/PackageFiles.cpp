@@ -1,0 +1,158 @@
+#include "DownManager/PackageFiles.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using engine::format;
+
+namespace {
+
+constexpr char kListName[] = ".unpacked-files";
+/// The head line ends in the number of the lines that follow, so that a list cut short is seen as such.
+constexpr std::string_view kHead = "unpacked files: ";
+/// How many damaged files a log line names.
+constexpr size_t kNamedDamage = 3;
+
+fs::path listPath(const fs::path& unpackedInto, const std::string& folder)
+{
+    return unpackedInto / folder / kListName;
+}
+
+std::optional<uint64_t> number(std::string_view text)
+{
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// Whether a listed name stays below the folder. The check only looks at what the list names, but looks nowhere else.
+/// This is what `isContainedPath` says, without its cost for every file of a package.
+bool staysBelow(std::string_view name)
+{
+    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos)
+        return false;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << file.rdbuf()))
+        return std::nullopt;
+    const std::string content = std::move(text).str();
+    std::string_view rest(content);
+    const auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        const size_t end = rest.find('\n');
+        if (end == rest.npos)
+            return std::nullopt;
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return line;
+    };
+    const auto head = nextLine();
+    const auto count = head && head->starts_with(kHead) ? number(head->substr(kHead.size())) : std::nullopt;
+    if (!count)
+        return std::nullopt;
+    std::vector<UnpackedFile> files;
+    files.reserve(*count);
+    while (const auto line = nextLine()) {
+        const size_t space = line->find(' ');
+        const auto size = number(line->substr(0, space));
+        if (space == line->npos || !size || !staysBelow(line->substr(space + 1)))
+            return std::nullopt;
+        files.push_back({std::string(line->substr(space + 1)), *size});
+    }
+    return rest.empty() && files.size() == *count ? std::optional(std::move(files)) : std::nullopt;
+}
+
+std::string describe(const std::vector<std::string>& damage)
+{
+    std::string text;
+    for (size_t index = 0; index < std::min(damage.size(), kNamedDamage); ++index)
+        text += (index > 0 ? ", " : "") + damage[index];
+    if (damage.size() > kNamedDamage)
+        text += format(" and %zu more", damage.size() - kNamedDamage);
+    return text;
+}
+
+} // namespace
+
+std::string archiveNameOf(const std::string& url)
+{
+    return url.substr(url.rfind('/') + 1);
+}
+
+std::string packageFolderOf(const std::string& url)
+{
+    return fs::path(archiveNameOf(url)).stem().string();
+}
+
+bool writePackageList(const fs::path& unpackedInto, const std::string& folder, const std::vector<UnpackedFile>& files)
+{
+    std::ostringstream list;
+    size_t listed = 0;
+    for (const UnpackedFile& file : files) {
+        // A name that would break its line cannot be checked.
+        if (file.name.find('\n') == file.name.npos) {
+            list << file.size << ' ' << file.name << '\n';
+            ++listed;
+        }
+    }
+    return engine::writeFileAtomically(listPath(unpackedInto, folder),
+                                       format("%s%zu\n", kHead.data(), listed) + std::move(list).str());
+}
+
+void removePackageList(const fs::path& unpackedInto, const std::string& folder)
+{
+    std::error_code ignored;
+    fs::remove(listPath(unpackedInto, folder), ignored);
+}
+
+std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const std::string& folder)
+{
+    const fs::path path = listPath(unpackedInto, folder);
+    std::error_code error;
+    if (!fs::is_directory(unpackedInto / folder, error))
+        return format("its folder %s is gone", folder.c_str());
+    if (!fs::exists(path, error)) {
+        if (fs::is_empty(unpackedInto / folder, error))
+            return format("its folder %s is empty", folder.c_str());
+        return std::nullopt;
+    }
+    const auto files = readList(path);
+    if (!files)
+        return format("its list of files %s is damaged", (folder + '/' + kListName).c_str());
+
+    std::vector<std::string> damage;
+    // Names relative to the open folder spare the look-up of its own path for each file.
+    const int top = ::open(unpackedInto.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const UnpackedFile& file : *files) {
+        struct stat status {};
+        if (::fstatat(top, file.name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+            damage.push_back(file.name + " is gone");
+        else if (uint64_t(status.st_size) != file.size)
+            damage.push_back(format("%s has %lld of %llu bytes", file.name.c_str(), (long long)status.st_size,
+                                    (unsigned long long)file.size));
+    }
+    if (top >= 0)
+        ::close(top);
+    if (damage.empty())
+        return std::nullopt;
+    return describe(damage);
+}
