@@ -272,6 +272,13 @@ TEST_F(LoginTest, TheAccountsFileKeepsTheNewestThree)
     const std::string unterminated(32, 'A');
     engine::writeFileAtomically(path, std::string(330, content[66]));
     EXPECT_EQ(stored(), unterminated + " " + unterminated + " " + unterminated + " ");
+
+    // Something that is not a file has taken the file's place since it was read: the save cannot replace it.
+    fs::remove(path);
+    fs::create_directories(path + "/in the way");
+    logs.clear();
+    hall::CFramList::getInstance().addAccountListWithString("D", digest());
+    EXPECT_EQ(logs.count("Cannot save the remembered accounts file " + path), 1u);
 }
 
 } // namespace
