@@ -1,11 +1,16 @@
 #include "engine/Files.h"
 
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SuddenEnd.h"
 
@@ -29,6 +34,33 @@ bool isFile(const std::string& path)
 {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+/// Moves the path to the name, unless something is there already.
+bool moveToFreeName(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot refuse to replace.
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(to, ignored))) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// The path with the time of the damage, and a count when that name is taken.
+std::string damagedName(const std::string& path, int count)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    return path + ".damaged-" + stamp + (count > 1 ? format("-%d", count) : "");
 }
 
 } // namespace
@@ -141,6 +173,35 @@ bool writeFileAtomically(const std::string& path, std::string_view content)
     if (!saved)
         ::unlink(temporary.c_str());
     return saved;
+}
+
+bool keepDamagedFile(const std::string& path, std::string_view what, std::string_view outcome)
+{
+    const std::string named = std::string(what) + " " + path;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status))
+        return true;
+    // An empty file has no bytes to keep, and goes so that it is not found again.
+    if (fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error && fs::remove(path, error)) {
+        logWarning(named + " is empty; " + std::string(outcome));
+        return true;
+    }
+    const char* const moved =
+        fs::is_directory(status) ? " is a folder; it is moved to " : " is damaged; its bytes are kept in ";
+    constexpr int kMostNames = 100;
+    for (int count = 1; count <= kMostNames; ++count) {
+        const std::string kept = damagedName(path, count);
+        if (moveToFreeName(path, kept)) {
+            logWarning(named + moved + kept + "; " + std::string(outcome));
+            return true;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            break;
+    }
+    logWarning(named + " is damaged and cannot be moved aside (" + std::strerror(errno) +
+               "); it is left as it is, and nothing is saved over it");
+    return false;
 }
 
 } // namespace engine

@@ -51,4 +51,10 @@ bool writeAll(int descriptor, std::string_view content);
 /// owner may read the file.
 bool writeFileAtomically(const std::string& path, std::string_view content);
 
+/// For a file that does not read: moves what stands at the path (the file, or a folder in its place) aside, beside it,
+/// under a name of its own that a later damage does not take, and logs one line that names both and ends with the
+/// outcome ("starting with an empty one"). An empty file has nothing to keep and is removed. Returns whether the path
+/// may now be written; false when what stands there could not be moved, and must not be written over.
+bool keepDamagedFile(const std::string& path, std::string_view what, std::string_view outcome);
+
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -20,6 +21,20 @@ Number readNumber(const std::string& text, Number fallback)
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end ? number : fallback;
+}
+
+/// The values of the lines that read whole, `"key": "value",` each; the other lines are passed over.
+std::map<std::string, std::string> readWholeLines(std::string_view text)
+{
+    std::map<std::string, std::string> values;
+    for (const auto line : std::views::split(text, '\n')) {
+        const Json pair = Json::parse("{" + std::string(line.begin(), line.end()) + "}");
+        for (const std::string& key : pair.keys()) {
+            if (pair[key].isString())
+                values.try_emplace(key, pair[key].asString());
+        }
+    }
+    return values;
 }
 
 } // namespace
@@ -114,21 +129,35 @@ void Store::remove(const std::string& key)
 
 void Store::load()
 {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(m_file, ignored))
+    const std::string path = m_file.string();
+    std::error_code error;
+    const auto status = std::filesystem::status(m_file, error);
+    if (!std::filesystem::exists(status))
         return;
-    std::ifstream in(m_file, std::ios::binary);
-    const Json values = Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-    if (!values.isObject()) {
-        logWarning("The store " + m_file.string() + " is corrupt; starting with an empty one");
-        return;
+    std::string text;
+    if (std::filesystem::is_regular_file(status)) {
+        std::ifstream in(m_file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        if (const Json values = Json::parse(text); values.isObject() && !in.bad()) {
+            for (const std::string& key : values.keys())
+                m_values[key] = values[key].asString();
+            return;
+        }
     }
-    for (const std::string& key : values.keys())
-        m_values[key] = values[key].asString();
+    m_values = readWholeLines(text);
+    const size_t kept = m_values.size();
+    const std::string outcome = kept == 0   ? std::string("starting with an empty one")
+                                : kept == 1 ? std::string("the one value that reads whole is kept")
+                                            : format("the %zu values that read whole are kept", kept);
+    m_saves = keepDamagedFile(path, "The store", outcome);
+    if (!m_values.empty())
+        save();
 }
 
 void Store::save() const
 {
+    if (!m_saves)
+        return;
     std::string text = "{";
     for (const auto& [key, value] : m_values)
         text += (text.size() > 1 ? ",\n" : "\n") + Json::quote(key) + ": " + Json::quote(value);

@@ -12,6 +12,9 @@ namespace engine {
 
 /// The small values that outlast a run, kept in one file that only the user can read. Every change is saved at once
 /// and atomically. A key that is missing, or does not read as the asked type, gives the fallback. Any thread may call.
+///
+/// A file that does not read whole is moved aside and never written over; the values whose lines read whole are kept
+/// and saved at once. The file holds one `"key": "value"` line for each value, which is what makes that possible.
 class Store {
 public:
     /// Uses the file in the writable path.
@@ -40,6 +43,8 @@ private:
     void save() const;
 
     std::filesystem::path m_file;
+    /// Cleared when a damaged file could not be moved aside.
+    bool m_saves = true;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_values;
 };

@@ -1,8 +1,10 @@
 #include "engine/Window.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <signal.h>
 
 #include "engine/Runtime.h"
 #include "engine/SuddenEnd.h"
@@ -15,6 +17,32 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// A hang-up (the terminal that started the game has closed) asks the game to end as SIGTERM does, which SDL's
+/// handler turns into the quit event: the game ends in order, and saves what it saves then.
+void endOnHangUp(int)
+{
+    const int saved = errno;
+    raise(SIGTERM);
+    errno = saved;
+}
+
+/// A hang-up that was ignored when the game started, as under nohup, stays ignored.
+void takeHangUpAsEnd(bool take)
+{
+    struct sigaction current {};
+    sigaction(SIGHUP, nullptr, &current);
+    struct sigaction wanted {};
+    sigemptyset(&wanted.sa_mask);
+    wanted.sa_flags = SA_RESTART;
+    if (take && current.sa_handler == SIG_DFL && !(current.sa_flags & SA_SIGINFO))
+        wanted.sa_handler = endOnHangUp;
+    else if (!take && current.sa_handler == endOnHangUp)
+        wanted.sa_handler = SIG_DFL;
+    else
+        return;
+    sigaction(SIGHUP, &wanted, nullptr);
+}
+
 std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options)
 {
     if (options.headless)
@@ -23,7 +51,12 @@ std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot reach a display");
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    // Where SDL takes SIGTERM, which it does for a window of its own, it takes a hang-up too.
+    takeHangUpAsEnd(!options.headless);
+    const std::shared_ptr<void> video(nullptr, [](void*) {
+        takeHangUpAsEnd(false);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
 
     // Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,8 +1,13 @@
 #include "PublicSrc/FramList.h"
 
+#include "core/Md5.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+
+#include <filesystem>
+
+#include <utf8cpp/utf8.h>
 
 namespace hall {
 namespace {
@@ -29,6 +34,22 @@ std::string fieldText(std::span<const char> field)
     return {text.begin(), std::ranges::find(text, '\0')};
 }
 
+/// Valid UTF-8 without control characters. An account that fills its field may end in a character that the field cut.
+bool isText(std::string_view text)
+{
+    if (text.size() == kLongestText) {
+        size_t lead = text.size() - 1;
+        while (lead > 0 && (uint8_t(text[lead]) & 0xC0) == 0x80)
+            --lead;
+        const auto first = uint8_t(text[lead]);
+        const size_t size = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (text.size() - lead < size)
+            text = text.substr(0, lead);
+    }
+    const auto control = [](char32_t point) { return point < 0x20 || (point >= 0x7F && point < 0xA0); };
+    return utf8::is_valid(text.begin(), text.end()) && std::ranges::none_of(engine::toUtf32(text), control);
+}
+
 } // namespace
 
 CFramList& CFramList::getInstance()
@@ -41,22 +62,56 @@ std::string CFramList::getFilePaht()
     return engine::files().writablePath() + "list.data";
 }
 
+CFramList::Kind CFramList::kindOf(const Record& record)
+{
+    if (std::ranges::all_of(record, [](char byte) { return byte == '\0'; }))
+        return Kind::Empty;
+    const std::string account = fieldText(record);
+    const std::string password = fieldText(std::span(record).subspan(kFieldSize));
+    return !account.empty() && isText(account) && isMd5Text(password) ? Kind::Account : Kind::Damaged;
+}
+
 void CFramList::readAccountList()
 {
     m_records = {};
-    const auto content = engine::files().read(getFilePaht());
-    if (!content || content->size() < kStoredRecords * kRecordSize)
+    const std::string path = getFilePaht();
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
         return engine::logInfo("无纪录");
-    for (size_t i = 0; i < kStoredRecords; ++i)
-        std::ranges::transform(content->substr(i * kRecordSize, kRecordSize), m_records[i].begin(), AccountDecrypt);
+
+    const std::string content = engine::files().read(path).value_or("");
+    std::array<Record, kStoredRecords> read{};
+    for (size_t i = 0; i < std::min(content.size(), kFileSize) / kRecordSize; ++i)
+        std::ranges::transform(content.substr(i * kRecordSize, kRecordSize), read[i].begin(), AccountDecrypt);
+    const bool sound = content.size() == kFileSize &&
+                       std::ranges::none_of(read.begin(), read.begin() + kUsedRecords,
+                                            [](const Record& record) { return kindOf(record) == Kind::Damaged; });
+    if (sound) {
+        m_records = read;
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < kUsedRecords && kindOf(read[i]) != Kind::Empty; ++i) {
+        if (kindOf(read[i]) == Kind::Account)
+            m_records[kept++] = read[i];
+    }
+    m_saves = engine::keepDamagedFile(path, "The remembered accounts file",
+                                      kept == 0   ? std::string("no account is remembered")
+                                      : kept == 1 ? std::string("the one whole account is kept")
+                                                  : engine::format("the %zu whole accounts are kept", kept));
+    if (kept > 0)
+        saveAccountList();
 }
 
 void CFramList::saveAccountList() const
 {
+    if (!m_saves)
+        return;
     std::string content;
     for (const Record& record : m_records)
         std::ranges::transform(record, std::back_inserter(content), AccountEncrypt);
-    engine::writeFileAtomically(getFilePaht(), content);
+    if (!engine::writeFileAtomically(getFilePaht(), content))
+        engine::logWarning("Cannot save the remembered accounts file " + getFilePaht());
 }
 
 size_t CFramList::AccountListCount() const

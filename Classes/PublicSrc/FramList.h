@@ -21,7 +21,9 @@ public:
     CFramList() { readAccountList(); }
 
     static std::string getFilePaht();
-    /// A file that is missing or short holds no accounts.
+    /// A missing file holds no accounts. A file of another size, or with a record that is neither empty nor an account
+    /// text with a stored password text, is moved aside: of its records only the good ones before the first empty one
+    /// are kept, in their order, and saved at once.
     void readAccountList();
     void saveAccountList() const;
 
@@ -36,13 +38,18 @@ private:
     static constexpr size_t kRecordSize = 2 * kFieldSize;
     static constexpr size_t kUsedRecords = 3;
     static constexpr size_t kStoredRecords = 5;
+    static constexpr size_t kFileSize = kStoredRecords * kRecordSize;
     using Record = std::array<char, kRecordSize>;
+    enum class Kind { Empty, Account, Damaged };
+    static Kind kindOf(const Record& record);
 
     void searchSameAccountList(const std::string& account);
     void removeAccountListWithIndex(size_t index);
     void insertAccountList(const Record& record);
 
     std::array<Record, kStoredRecords> m_records{};
+    /// Cleared when a damaged file could not be moved aside.
+    bool m_saves = true;
 };
 
 } // namespace hall

@@ -102,3 +102,8 @@ std::string MD5Encrypt(std::string_view text)
     std::ranges::transform(hex, hex.begin(), [](char digit) { return digit >= 'a' ? char(digit - 'a' + 'A') : digit; });
     return hex;
 }
+
+bool isMd5Text(std::string_view text)
+{
+    return text.size() == 32 && text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}

@@ -22,3 +22,5 @@ md5_digest md5_finish(md5_state& state);
 std::string md5_passwd(std::string_view text);
 /// The digest of a text as 32 upper-case hex digits, the form in which the servers expect it.
 std::string MD5Encrypt(std::string_view text);
+/// Whether the text has the form of MD5Encrypt's: 32 upper-case hex digits.
+bool isMd5Text(std::string_view text);

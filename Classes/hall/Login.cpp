@@ -34,14 +34,9 @@ constexpr uint8_t kMethodOther = 5;
 constexpr int kTagCheckMark = 1;
 constexpr int kDialogOrder = 2;
 
-bool isDigest(std::string_view text)
-{
-    return text.size() == 32 && text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
-}
-
 /// Stands for the MD5 text of accounts that have no password of their own.
 const TextSetting kChannelPassword{
-    "channel_password", "9E4F07B3D65A1C8E2F90B47D3A6C5E18", {"32 upper-case hex digits", isDigest}};
+    "channel_password", "9E4F07B3D65A1C8E2F90B47D3A6C5E18", {"32 upper-case hex digits", isMd5Text}};
 
 void showLoading()
 {

@@ -1,5 +1,7 @@
 #include "engine/Store.h"
 
+#include "engine/Json.h"
+
 #include "tests/support/EngineTest.h"
 
 #include <csignal>
@@ -47,6 +49,45 @@ TEST_F(StoreTest, CorruptFileIsOneLogLineAndAFreshStart)
 
     broken.setInt("b", 2);
     EXPECT_EQ(Store(file).getInt("b"), 2);
+}
+
+TEST_F(StoreTest, ADamagedFileIsKeptAsideAndEveryLineThatReadsWholeIsKept)
+{
+    const auto file = folder.path() / "store.json";
+    {
+        Store sound(file);
+        for (const char* key : {"a", "b", "c"})
+            sound.setString(key, std::string("value of ") + key);
+    }
+    // The line of "b" has bytes of another file in it.
+    std::string damaged = folder.read("store.json");
+    damaged.replace(damaged.find("\"b\"") + 6, 4, "\x01\xff\"");
+
+    std::vector<std::filesystem::path> copies;
+    for (int time = 1; time <= 2; ++time) {
+        folder.write("store.json", damaged);
+        logs.clear();
+        const Store store(file);
+        EXPECT_EQ(store.getString("a"), "value of a");
+        EXPECT_FALSE(store.has("b"));
+        EXPECT_EQ(store.getString("c"), "value of c");
+        // What was kept is saved at once, in the form that every build reads.
+        EXPECT_TRUE(Json::parse(folder.read("store.json")).isObject());
+        EXPECT_EQ(Store(file).getString("c"), "value of c");
+
+        // A second damage, within the same second, does not take the first one's copy.
+        copies.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("store.json.damaged-"))
+                copies.push_back(entry.path());
+        }
+        ASSERT_THAT(copies, testing::SizeIs(time));
+        EXPECT_THAT(logs.lines(), testing::ElementsAre(testing::AllOf(
+                                      testing::HasSubstr(file.string() + " is damaged; its bytes are kept in "),
+                                      testing::HasSubstr("the 2 values that read whole are kept"))));
+    }
+    for (const auto& copy : copies)
+        EXPECT_EQ(folder.read(copy.filename().string()), damaged);
 }
 
 TEST_F(StoreTest, KillDuringASaveLosesNothingSavedBefore)

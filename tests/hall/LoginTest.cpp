@@ -265,11 +265,20 @@ TEST_F(LoginTest, TheAccountsFileKeepsTheNewestThree)
     EXPECT_THAT(content, testing::Not(HasSubstr(digest())));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
+    // A file cut short keeps the records that it holds whole.
     engine::writeFileAtomically(path, content.substr(0, 329));
-    EXPECT_EQ(stored(), "");
-    // No field has a terminator.
-    engine::writeFileAtomically(path, std::string(330, content.front()));
-    EXPECT_EQ(stored(), cut + " " + cut + " " + cut + " ");
+    EXPECT_EQ(stored(), cut + " A C ");
+    // No field has a terminator; every byte is the stored "A" of the second record.
+    const std::string unterminated(32, 'A');
+    engine::writeFileAtomically(path, std::string(330, content[66]));
+    EXPECT_EQ(stored(), unterminated + " " + unterminated + " " + unterminated + " ");
+
+    // Something that is not a file has taken the file's place since it was read: the save cannot replace it.
+    fs::remove(path);
+    fs::create_directories(path + "/in the way");
+    logs.clear();
+    hall::CFramList::getInstance().addAccountListWithString("D", digest());
+    EXPECT_EQ(logs.count("Cannot save the remembered accounts file " + path), 1u);
 }
 
 } // namespace

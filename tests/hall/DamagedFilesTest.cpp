@@ -1,0 +1,180 @@
+// The files of the writable path damaged as disks, crashes, cleaning tools and hand edits damage them, found at the
+// client's start: each row says what the player keeps, what the log says, and where the damaged bytes are kept.
+
+#include "PublicSrc/FramList.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Store.h"
+#include "tests/hall/HallJourney.h"
+
+#include <random>
+
+namespace hall_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class File { Store, Accounts };
+
+/// What the damage leaves in the file's place, from the sound file's bytes; nothing stands for a folder in its place.
+using Damage = std::function<std::optional<std::string>(const std::string& sound)>;
+
+struct Row {
+    const char* name;
+    File file;
+    Damage damage;
+    /// The end of the line that is said.
+    const char* said;
+    /// Whether the file's bytes are kept aside.
+    bool kept = true;
+    /// The store: whether the installation's identifier is the one from before.
+    bool sameIdentifier = false;
+    /// The accounts file: whether the remembered account still logs on by itself.
+    bool remembered = false;
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string randomBytes(size_t size)
+{
+    std::mt19937 random(31);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// The sound file cut a few bytes into the line of that key, or into the line after it.
+Damage cutAt(const std::string& key, bool afterIt)
+{
+    return [key, afterIt](const std::string& sound) {
+        size_t at = sound.find("\"" + key + "\"");
+        if (afterIt)
+            at = sound.find('\n', at) + 1;
+        return sound.substr(0, at + 10);
+    };
+}
+
+const Row kRows[] = {
+    {"StoreCutInsideTheIdentifier", File::Store, cutAt("installation_id", false),
+     "the one value that reads whole is kept"},
+    {"StoreCutAfterTheIdentifier", File::Store, cutAt("installation_id", true), "the 2 values that read whole are kept",
+     true, true},
+    {"StoreEmpty", File::Store, [](const std::string&) { return ""; }, "is empty; starting with an empty one", false},
+    {"StoreOfRandomBytes", File::Store, [](const std::string&) { return randomBytes(900); },
+     "starting with an empty one"},
+    {"AFolderInTheStoresPlace", File::Store, [](const std::string&) { return std::nullopt; },
+     "is a folder; it is moved to"},
+    {"AccountsOfRandomBytes", File::Accounts, [](const std::string&) { return randomBytes(330); },
+     "no account is remembered"},
+    {"AccountsOfRandomBytesCutShort", File::Accounts, [](const std::string&) { return randomBytes(200); },
+     "no account is remembered"},
+    {"AccountsEmpty", File::Accounts, [](const std::string&) { return ""; }, "is empty; no account is remembered",
+     false},
+    {"AccountsWithRandomBytesBehindTheFirst", File::Accounts,
+     [](const std::string& sound) { return sound.substr(0, 66) + randomBytes(264); }, "the one whole account is kept",
+     true, false, true},
+};
+
+class DamagedFilesTest : public HallJourney, public testing::WithParamInterface<Row> {
+protected:
+    std::string fileName() const { return GetParam().file == File::Store ? "store.json" : "list.data"; }
+    /// The paths beside the file that keep damaged bytes.
+    std::vector<fs::path> keptCopies() const
+    {
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with(fileName() + ".damaged-"))
+                copies.push_back(entry.path());
+        }
+        return copies;
+    }
+};
+
+TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
+{
+    const Row& row = GetParam();
+    // A first run leaves the file as the player's game leaves it: an account remembered, or a channel login with its
+    // package and options.
+    if (row.file == File::Store)
+        host.account.clear();
+    ASSERT_TRUE(logIn());
+    if (row.file == File::Store) {
+        screen.tap("set_btn");
+        screen.tap("Button_quite");
+        screen.tap("Button_close");
+        ASSERT_TRUE(launch(200));
+    }
+    const auto methodLogons = sent(Line::Login, 100, 4);
+    const auto accountLogons = sent(Line::Login, 100, 2);
+    stop();
+    const std::string path = (folder.path() / fileName()).string();
+    const std::string sound = folder.read(fileName());
+    const std::optional<std::string> damaged = row.damage(sound);
+    fs::remove(path);
+    if (damaged)
+        folder.write(fileName(), *damaged);
+    else
+        folder.write(fileName() + "/left by a tool", "x");
+
+    logs.clear();
+    start();
+    screen.advance(1);
+    std::vector<std::string> said;
+    std::ranges::copy_if(logs.lines(), std::back_inserter(said),
+                         [&](const std::string& line) { return line.find(path) != std::string::npos; });
+    EXPECT_THAT(said, ElementsAre(HasSubstr(row.said)));
+
+    // The damaged bytes are kept beside the file, under a name that the line says.
+    const auto copies = keptCopies();
+    EXPECT_THAT(copies, SizeIs(row.kept ? 1 : 0));
+    if (row.kept && copies.size() == 1) {
+        EXPECT_THAT(said, testing::Contains(HasSubstr(copies.front().string())));
+        if (damaged)
+            EXPECT_EQ(engine::files().read(copies.front().string()), *damaged);
+        else
+            EXPECT_TRUE(fs::exists(copies.front() / "left by a tool"));
+    }
+
+    if (row.file == File::Store) {
+        // Every value whose line is whole in the damaged file is kept; the file reads whole again.
+        const engine::Store before(folder.write("sound.json", sound));
+        int whole = 0;
+        for (const std::string key : {"GAME_200", "installation_id", "opt_mute"}) {
+            const std::string line = engine::Json::quote(key) + ": " + engine::Json::quote(before.getString(key));
+            ASSERT_TRUE(before.has(key)) << key;
+            const bool isWhole = damaged && damaged->find(line) != std::string::npos;
+            whole += isWhole;
+            EXPECT_EQ(engine::store().getString(key), isWhole ? before.getString(key) : "") << key;
+        }
+        EXPECT_EQ(whole > 0, engine::Json::parse(folder.read("store.json")).isObject());
+
+        // The channel login comes back as the same player only with the identifier.
+        ASSERT_TRUE(logIn());
+        const auto again = sent(Line::Login, 100, 4);
+        ASSERT_THAT(again, SizeIs(methodLogons.size() + 1));
+        EXPECT_EQ(again.back() == methodLogons.back(), row.sameIdentifier);
+        EXPECT_TRUE(engine::Json::parse(folder.read("store.json")).isObject());
+    } else {
+        // A record of damaged bytes is never sent in a login, nor saved back as remembered.
+        EXPECT_THAT(sent(Line::Login, 100, 2), SizeIs(accountLogons.size() + (row.remembered ? 1 : 0)));
+        EXPECT_EQ(hall::CFramList::getInstance().AccountListCount(), row.remembered ? 1u : 0u);
+        ASSERT_TRUE(logIn());
+        EXPECT_EQ(sent(Line::Login, 100, 2).back(), accountLogons.back());
+        const std::string saved = folder.read("list.data");
+        ASSERT_EQ(saved.size(), 330u);
+        // Behind the one account, every byte is a stored zero, as after the name.
+        EXPECT_EQ(saved.substr(66), std::string(264, saved[5]));
+        EXPECT_EQ(saved.substr(0, 66), sound.substr(0, 66));
+    }
+    EXPECT_THAT(keptCopies(), SizeIs(row.kept ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStart, DamagedFilesTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+} // namespace
+} // namespace hall_test
