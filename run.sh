@@ -24,12 +24,8 @@ for argument in "$@"; do
     fi
 done
 
+source "$root/scripts/common.sh"
 scratch=$(mktemp -d)
-"$root/build/standin" --free-ports --write-settings "$scratch/settings.json" &
-standin=$!
-trap 'kill $standin 2>/dev/null || true; wait $standin || true; rm -rf "$scratch"' EXIT
-until [[ -s $scratch/settings.json ]]; do
-    kill -0 $standin 2>/dev/null || { echo "The stand-in servers did not start." >&2; exit 1; }
-    sleep 0.05
-done
+trap 'stop_standin; rm -rf "$scratch"' EXIT
+start_standin "$root/build" "$scratch/settings.json"
 "$root/build/gamehall" --settings "$scratch/settings.json" "$@"

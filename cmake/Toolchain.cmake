@@ -28,6 +28,12 @@ if(GAMEHALL_SANITIZE)
     add_compile_options(-fsanitize=${GAMEHALL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GAMEHALL_SANITIZE})
 endif()
+# The leak check's suppressions and options, which every program of a build with AddressSanitizer links, the game's
+# as well as the tests', so that a leak report from any of them is about our own memory.
+add_library(leak_check INTERFACE)
+if(GAMEHALL_SANITIZE MATCHES address)
+    target_sources(leak_check INTERFACE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/LeakCheck.cpp)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -162,27 +162,34 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& picture)
             files().unreadable(path);
             return false;
         }
-        m_frames[name] = {{texture, *rect, name}, path};
+        auto& entries = m_frames[name];
+        std::erase_if(entries, [&path](const Entry& entry) { return entry.sheetPath == path; });
+        entries.push_back({{texture, *rect, name}, path});
     }
     return true;
 }
 
 void FrameCache::removeSheet(const std::string& plist)
 {
-    if (const std::string path = files().resolve(plist); !path.empty())
-        std::erase_if(m_frames, [&path](const auto& entry) { return entry.second.sheetPath == path; });
+    const std::string path = files().resolve(plist);
+    if (path.empty())
+        return;
+    for (auto named = m_frames.begin(); named != m_frames.end();) {
+        std::erase_if(named->second, [&path](const Entry& entry) { return entry.sheetPath == path; });
+        named = named->second.empty() ? m_frames.erase(named) : std::next(named);
+    }
 }
 
 void FrameCache::add(const std::string& name, SpriteFrame frame)
 {
     frame.name = name;
-    m_frames[name] = {std::move(frame)};
+    m_frames[name] = {{std::move(frame)}};
 }
 
 SpriteFrame FrameCache::find(const std::string& name) const
 {
     const auto entry = m_frames.find(name);
-    return entry == m_frames.end() ? SpriteFrame() : entry->second.frame;
+    return entry == m_frames.end() ? SpriteFrame() : entry->second.back().frame;
 }
 
 bool AnimationCache::addFile(const std::string& plist)

@@ -38,12 +38,15 @@ private:
     std::unique_ptr<Decoder> m_decoder;
 };
 
-/// The frames of sprite sheets, by name. A later sheet's frame replaces an earlier one's of the same name.
+/// The frames of sprite sheets, by name. A later sheet's frame replaces an earlier one's of the same name while both
+/// are loaded: removing the later sheet brings the earlier one's back, so that a scene that brings a sheet of its own
+/// and takes it away when it goes leaves the frames of the scenes around it as they were.
 class FrameCache {
 public:
     /// Reads a plist; the picture is the one that it names unless another is given. Failure is a resource error.
     bool addSheet(const std::string& plist, const std::string& picture = {});
     void removeSheet(const std::string& plist);
+    /// Replaces every frame of that name, whichever sheet it came from.
     void add(const std::string& name, SpriteFrame frame);
     void remove(const std::string& name) { m_frames.erase(name); }
 
@@ -57,7 +60,8 @@ private:
         SpriteFrame frame;
         std::string sheetPath;
     };
-    std::unordered_map<std::string, Entry> m_frames;
+    /// The frames of each name, in the order of their sheets' loading; the last is the one in force.
+    std::unordered_map<std::string, std::vector<Entry>> m_frames;
 };
 
 /// Frame animations by key.

@@ -22,3 +22,21 @@ build() {
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# start_standin BUILD_DIR SETTINGS_FILE
+# Starts the stand-in servers of that build in the background and waits until they have written the settings that
+# lead a client to them. stop_standin ends them.
+start_standin() {
+    "$1/standin" --free-ports --write-settings "$2" &
+    standin=$!
+    until [[ -s $2 ]]; do
+        kill -0 "$standin" 2>/dev/null || { echo "The stand-in servers did not start." >&2; return 1; }
+        sleep 0.05
+    done
+}
+
+stop_standin() {
+    [[ -n ${standin:-} ]] || return 0
+    kill "$standin" 2>/dev/null || true
+    wait "$standin" || true
+}

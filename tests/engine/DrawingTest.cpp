@@ -248,6 +248,41 @@ TEST_F(Drawing, SheetsAnimateAndBrokenFilesAreReportedOnce)
     }
 }
 
+TEST_F(Drawing, ASheetThatGoesGivesBackTheFramesThatItCovered)
+{
+    flag().savePng(folder.path() / "sheet.png");
+    const auto plist = [](const std::string& frames) {
+        return "<plist><dict><key>frames</key><dict>" + frames +
+               "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict>"
+               "</plist>";
+    };
+    const auto frame = [](const char* name, int x) {
+        return "<key>" + std::string(name) + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+               ",0},{20,20}}</string></dict>";
+    };
+    folder.write("lobby.plist", plist(frame("blank", 0) + frame("lobby_only", 0)));
+    folder.write("table.plist", plist(frame("blank", 20) + frame("table_only", 20)));
+    const auto leftOf = [](const char* name) { return frames().find(name) ? frames().find(name).rect.x : -1.f; };
+
+    ASSERT_TRUE(frames().addSheet("lobby.plist"));
+    ASSERT_TRUE(frames().addSheet("table.plist"));
+    EXPECT_EQ(leftOf("blank"), 20);
+    frames().removeSheet("table.plist");
+    EXPECT_EQ(leftOf("blank"), 0) << "the lobby's frame went with the table's sheet";
+    EXPECT_EQ(leftOf("table_only"), -1);
+    EXPECT_EQ(leftOf("lobby_only"), 0);
+
+    // A sheet loaded again is the one in force, and once only.
+    ASSERT_TRUE(frames().addSheet("table.plist"));
+    ASSERT_TRUE(frames().addSheet("lobby.plist"));
+    EXPECT_EQ(leftOf("blank"), 0);
+    frames().removeSheet("lobby.plist");
+    EXPECT_EQ(leftOf("blank"), 20);
+    frames().removeSheet("table.plist");
+    EXPECT_EQ(leftOf("blank"), -1);
+    EXPECT_EQ(frames().size(), 0u);
+}
+
 TEST_F(Drawing, AsynchronousLoadsCompleteOnTheEngineThreadAlsoOnFailure)
 {
     const auto thread = std::this_thread::get_id();
