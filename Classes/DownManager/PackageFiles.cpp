@@ -34,21 +34,6 @@ std::optional<uint64_t> number(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-/// Whether a listed name stays below the folder. The check only looks at what the list names, but looks nowhere else.
-/// This is what `isContainedPath` says, without its cost for every file of a package.
-bool staysBelow(std::string_view name)
-{
-    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos)
-        return false;
-    for (size_t start = 0; start <= name.size();) {
-        const size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..")
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -74,7 +59,7 @@ std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
     while (const auto line = nextLine()) {
         const size_t space = line->find(' ');
         const auto size = number(line->substr(0, space));
-        if (space == line->npos || !size || !staysBelow(line->substr(space + 1)))
+        if (space == line->npos || !size || !isContainedPath(line->substr(space + 1)))
             return std::nullopt;
         files.push_back({std::string(line->substr(space + 1)), *size});
     }

@@ -94,9 +94,16 @@ bool everyEntry(unzFile archive, Visit visit)
 
 bool isContainedPath(std::string_view name)
 {
-    const fs::path path(name);
-    return !name.empty() && name.find('\0') == name.npos && path.is_relative() &&
-           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+    // Read as text, without making a path of it: a package's check runs this for each of its files.
+    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos)
+        return false;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::optional<std::vector<UnpackedFile>> extractZip(const fs::path& archive, const fs::path& folder,
