@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -61,6 +62,105 @@ std::string damagedName(const std::string& path, int count)
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     return path + ".damaged-" + stamp + (count > 1 ? format("-%d", count) : "");
+}
+
+/// A name for damaged bytes beside the path, free when it is taken: moves what stands at the path there.
+std::optional<std::string> moveAside(const std::string& path)
+{
+    constexpr int kMostNames = 100;
+    for (int count = 1; count <= kMostNames; ++count) {
+        std::string kept = damagedName(path, count);
+        if (moveToFreeName(path, kept))
+            return kept;
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            break;
+    }
+    return std::nullopt;
+}
+
+/// The name beside the path that is already a second name of the same file, from an earlier start that found these
+/// bytes and could not replace them.
+std::optional<std::string> keptBefore(const std::string& path)
+{
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0 || file.st_nlink < 2)
+        return std::nullopt;
+    const fs::path asPath(path);
+    const std::string prefix = asPath.filename().string() + ".damaged-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(asPath.parent_path(), error)) {
+        struct stat other {};
+        if (entry.path().filename().string().starts_with(prefix) && ::lstat(entry.path().c_str(), &other) == 0 &&
+            other.st_dev == file.st_dev && other.st_ino == file.st_ino)
+            return entry.path().string();
+    }
+    return std::nullopt;
+}
+
+/// Copies the file's bytes to a new file of that name; false, with errno, when it cannot, and then leaves no copy.
+bool copyTo(const std::string& path, const std::string& copy)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        errno = EIO;
+        return false;
+    }
+    const int descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    bool copied = writeAll(descriptor, bytes.str()) && ::fsync(descriptor) == 0;
+    copied = ::close(descriptor) == 0 && copied;
+    if (!copied) {
+        const int reason = errno;
+        ::unlink(copy.c_str());
+        errno = reason;
+    }
+    return copied;
+}
+
+/// Keeps the file's bytes beside it, under a name that a later damage does not take, and leaves the file as it is: as a
+/// second name of the same file, or as a copy where the file system has no second names. Bytes kept by an earlier
+/// start are not kept twice. The name, or nothing with errno set.
+std::optional<std::string> keepBytes(const std::string& path)
+{
+    if (std::optional<std::string> kept = keptBefore(path))
+        return kept;
+    constexpr int kMostNames = 100;
+    bool linking = true;
+    for (int count = 1; count <= kMostNames; ++count) {
+        std::string kept = damagedName(path, count);
+        if (linking && ::link(path.c_str(), kept.c_str()) == 0)
+            return kept;
+        if (linking && errno != EEXIST)
+            linking = false;
+        if (!linking && copyTo(path, kept))
+            return kept;
+        if (errno != EEXIST)
+            break;
+    }
+    return std::nullopt;
+}
+
+/// Writes the content to a new file beside the path, of the owner's alone, and names it; false, with errno, when it
+/// cannot, and then leaves no file.
+bool writeTemporary(const std::string& path, std::string_view content, std::string& temporary)
+{
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    temporary = path + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return false;
+    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written) {
+        const int reason = errno;
+        ::unlink(temporary.c_str());
+        errno = reason;
+    }
+    return written;
 }
 
 } // namespace
@@ -161,18 +261,15 @@ Files& files()
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
     const sudden::FileWrite writing;
-    std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0)
+    std::string temporary;
+    if (!writeTemporary(path, content, temporary))
         return false;
-    bool saved = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    saved = ::close(descriptor) == 0 && saved && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!saved)
-        ::unlink(temporary.c_str());
-    return saved;
+    if (::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    const int reason = errno;
+    ::unlink(temporary.c_str());
+    errno = reason;
+    return false;
 }
 
 bool keepDamagedFile(const std::string& path, std::string_view what, std::string_view outcome)
@@ -187,21 +284,76 @@ bool keepDamagedFile(const std::string& path, std::string_view what, std::string
         logWarning(named + " is empty; " + std::string(outcome));
         return true;
     }
-    const char* const moved =
-        fs::is_directory(status) ? " is a folder; it is moved to " : " is damaged; its bytes are kept in ";
-    constexpr int kMostNames = 100;
-    for (int count = 1; count <= kMostNames; ++count) {
-        const std::string kept = damagedName(path, count);
-        if (moveToFreeName(path, kept)) {
-            logWarning(named + moved + kept + "; " + std::string(outcome));
-            return true;
-        }
-        if (errno != EEXIST && errno != ENOTEMPTY)
-            break;
+    if (const std::optional<std::string> kept = moveAside(path)) {
+        const char* const moved =
+            fs::is_directory(status) ? " is a folder; it is moved to " : " is damaged; its bytes are kept in ";
+        logWarning(named + moved + *kept + "; " + std::string(outcome));
+        return true;
     }
     logWarning(named + " is damaged and cannot be moved aside (" + std::strerror(errno) +
                "); it is left as it is, and nothing is saved over it");
     return false;
+}
+
+Mended mendDamagedFile(const std::string& path, std::string_view what, std::string_view outcome,
+                       std::string_view content)
+{
+    const sudden::FileWrite writing;
+    const std::string named = std::string(what) + " " + path + " ";
+    const std::string ending = "; " + std::string(outcome);
+    const auto notWritten = [&](std::string bytes, std::string said) {
+        const int reason = errno;
+        return Mended{.bytes = std::move(bytes), .line = std::move(said), .error = reason};
+    };
+    const auto cannotWrite = [] {
+        return std::string(", but the mended file cannot be written (") + std::strerror(errno) + ")";
+    };
+
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_directory(status)) {
+        // A folder holds none of the file's bytes: it goes aside whole before the file is written in its place.
+        const std::optional<std::string> kept = moveAside(path);
+        if (!kept) {
+            return notWritten(path, named + "is a folder and cannot be moved aside (" + std::strerror(errno) +
+                                        "); it is left as it is" + ending + ", but nothing is saved");
+        }
+        const std::string moved = named + "is a folder; it is moved to " + *kept + ending;
+        if (!writeFileAtomically(path, content))
+            return notWritten(*kept, moved + cannotWrite());
+        return {.written = true, .bytes = *kept, .line = moved};
+    }
+
+    const bool empty = fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error;
+    std::string temporary;
+    if (!writeTemporary(path, content, temporary)) {
+        if (empty)
+            return notWritten({}, named + "is empty" + ending + cannotWrite());
+        return notWritten(path, named + "is damaged" + ending + cannotWrite() + ", so its bytes stay under its name");
+    }
+    const auto dropTemporary = [&] {
+        const int reason = errno;
+        ::unlink(temporary.c_str());
+        errno = reason;
+    };
+    // The bytes are kept before the mended file takes their name, so that they are never only in a file that goes.
+    std::string kept;
+    if (!empty) {
+        std::optional<std::string> copy = keepBytes(path);
+        if (!copy) {
+            dropTemporary();
+            return notWritten(path, named + "is damaged" + ending + ", but its bytes cannot be kept aside (" +
+                                        std::strerror(errno) + "), so they stay under its name and nothing is saved");
+        }
+        kept = std::move(*copy);
+    }
+    const std::string said =
+        empty ? named + "is empty" + ending : named + "is damaged; its bytes are kept in " + kept + ending;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        dropTemporary();
+        return notWritten(empty ? std::string() : kept, said + cannotWrite());
+    }
+    return {.written = true, .bytes = kept, .line = said};
 }
 
 } // namespace engine

@@ -48,7 +48,7 @@ Files& files();
 bool writeAll(int descriptor, std::string_view content);
 
 /// Replaces the file in one step, so that a kill leaves the old content or the new. Makes missing folders. Only the
-/// owner may read the file.
+/// owner may read the file. On failure errno says why, and the old content stands.
 bool writeFileAtomically(const std::string& path, std::string_view content);
 
 /// For a file that does not read: moves what stands at the path (the file, or a folder in its place) aside, beside it,
@@ -56,5 +56,26 @@ bool writeFileAtomically(const std::string& path, std::string_view content);
 /// outcome ("starting with an empty one"). An empty file has nothing to keep and is removed. Returns whether the path
 /// may now be written; false when what stands there could not be moved, and must not be written over.
 bool keepDamagedFile(const std::string& path, std::string_view what, std::string_view outcome);
+
+/// What `mendDamagedFile` did.
+struct Mended {
+    /// Whether the mended content now stands in the file's place.
+    bool written = false;
+    /// Where the damaged bytes are now: beside the file, or still in its place when they could not be replaced; empty
+    /// for an empty file.
+    std::string bytes;
+    /// The one line to log, which names both files and the outcome, or says what could not be done and why.
+    std::string line;
+    /// What the failing step's errno was; 0 when written.
+    int error = 0;
+};
+
+/// For a file that does not read whole, and the content that mends it from what did: keeps the damaged bytes beside
+/// the file under a name of their own, and only then puts the content in the file's place in one step. Until the
+/// content is written the bytes stay in the file's place as well, so that on a full disk the next start finds them
+/// again: they are kept as a second name of the same file, or as a copy where the file system has none, and bytes kept
+/// by an earlier start are not kept twice. A folder in the file's place is moved aside first.
+Mended mendDamagedFile(const std::string& path, std::string_view what, std::string_view outcome,
+                       std::string_view content);
 
 } // namespace engine

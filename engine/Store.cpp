@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <ranges>
 
@@ -23,18 +25,21 @@ Number readNumber(const std::string& text, Number fallback)
     return error == std::errc() && stop == end ? number : fallback;
 }
 
-/// The values of the lines that read whole, `"key": "value",` each; the other lines are passed over.
-std::map<std::string, std::string> readWholeLines(std::string_view text)
+/// The key at the start of a line, `"key": ...`, and what follows its colon.
+std::optional<std::pair<std::string, std::string>> keyOfLine(std::string_view line)
 {
-    std::map<std::string, std::string> values;
-    for (const auto line : std::views::split(text, '\n')) {
-        const Json pair = Json::parse("{" + std::string(line.begin(), line.end()) + "}");
-        for (const std::string& key : pair.keys()) {
-            if (pair[key].isString())
-                values.try_emplace(key, pair[key].asString());
+    const size_t open = line.find('"');
+    if (open == std::string_view::npos || line.find_first_not_of(" \t{") < open)
+        return std::nullopt;
+    for (size_t close = line.find('"', open + 1); close != std::string_view::npos; close = line.find('"', close + 1)) {
+        const Json key = Json::parse("[" + std::string(line.substr(open, close + 1 - open)) + "]");
+        if (key.isArray() && key[0].isString()) {
+            std::string_view rest = line.substr(close + 1);
+            rest.remove_prefix(std::min(rest.find_first_not_of(" \t:"), rest.size()));
+            return std::pair(key[0].asString(), std::string(rest));
         }
     }
-    return values;
+    return std::nullopt;
 }
 
 } // namespace
@@ -127,9 +132,26 @@ void Store::remove(const std::string& key)
         save();
 }
 
+namespace {
+
+std::vector<Store::Vital>& vitals()
+{
+    static std::vector<Store::Vital> declared;
+    return declared;
+}
+
+} // namespace
+
+bool Store::declare(Vital vital)
+{
+    static std::mutex declaring;
+    const std::lock_guard lock(declaring);
+    vitals().push_back(std::move(vital));
+    return true;
+}
+
 void Store::load()
 {
-    const std::string path = m_file.string();
     std::error_code error;
     const auto status = std::filesystem::status(m_file, error);
     if (!std::filesystem::exists(status))
@@ -144,27 +166,74 @@ void Store::load()
             return;
         }
     }
-    m_values = readWholeLines(text);
+    // Each line that reads whole as `"key": "value",` gives its value; of the others, what follows the key is kept
+    // for the values that can be read back from a damaged line.
+    std::map<std::string, std::string> damagedLines;
+    for (const auto part : std::views::split(text, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        const Json pair = Json::parse("{" + std::string(line) + "}");
+        bool whole = false;
+        for (const std::string& key : pair.keys()) {
+            if (pair[key].isString())
+                whole = m_values.try_emplace(key, pair[key].asString()).second || whole;
+        }
+        if (const auto keyed = keyOfLine(line); !whole && keyed)
+            damagedLines.insert(*keyed);
+    }
+
     const size_t kept = m_values.size();
-    const std::string outcome = kept == 0   ? std::string("starting with an empty one")
-                                : kept == 1 ? std::string("the one value that reads whole is kept")
-                                            : format("the %zu values that read whole are kept", kept);
-    m_saves = keepDamagedFile(path, "The store", outcome);
-    if (!m_values.empty())
-        save();
+    m_outcome = kept == 0   ? std::string("starting with an empty one")
+                : kept == 1 ? std::string("the one value that reads whole is kept")
+                            : format("the %zu values that read whole are kept", kept);
+    for (const Vital& vital : vitals()) {
+        if (m_values.contains(vital.key))
+            continue;
+        const auto line = damagedLines.find(vital.key);
+        std::optional<std::string> value;
+        if (line != damagedLines.end())
+            value = vital.readBack(line->second);
+        if (value)
+            m_values[vital.key] = *value;
+        m_outcome += ", and " + vital.name +
+                     (value ? " is read back from its damaged line" : " does not read, so a new one is made");
+    }
+    m_mending = true;
+    save();
 }
 
-void Store::save() const
+void Store::save()
 {
-    if (!m_saves)
-        return;
     std::string text = "{";
-    for (const auto& [key, value] : m_values)
+    const auto add = [&text](const std::string& key, const std::string& value) {
         text += (text.size() > 1 ? ",\n" : "\n") + Json::quote(key) + ": " + Json::quote(value);
+    };
+    const auto isVital = [](const std::string& key) {
+        return std::ranges::any_of(vitals(), [&key](const Vital& vital) { return vital.key == key; });
+    };
+    for (const Vital& vital : vitals()) {
+        if (const auto value = m_values.find(vital.key); value != m_values.end())
+            add(vital.key, value->second);
+    }
+    for (const auto& [key, value] : m_values) {
+        if (!isVital(key))
+            add(key, value);
+    }
     text += "\n}\n";
 
-    if (!writeFileAtomically(m_file, text))
-        logWarning("Cannot save the store " + m_file.string());
+    const std::string path = m_file.string();
+    if (m_mending) {
+        const Mended mended = mendDamagedFile(path, "The store", m_outcome, text);
+        if (mended.written || mended.error != m_failure)
+            logWarning(mended.line);
+        m_mending = !mended.written;
+        m_failure = mended.error;
+    } else if (!writeFileAtomically(path, text)) {
+        if (errno != m_failure)
+            logWarning("Cannot save the store " + path + " (" + std::strerror(errno) + ")");
+        m_failure = errno;
+    } else {
+        m_failure = 0;
+    }
 }
 
 Store& store()

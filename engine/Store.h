@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,8 +16,10 @@ namespace engine {
 /// The small values that outlast a run, kept in one file that only the user can read. Every change is saved at once
 /// and atomically. A key that is missing, or does not read as the asked type, gives the fallback. Any thread may call.
 ///
-/// A file that does not read whole is moved aside and never written over; the values whose lines read whole are kept
-/// and saved at once. The file holds one `"key": "value"` line for each value, which is what makes that possible.
+/// A file that does not read whole keeps its bytes: the values whose lines read whole are kept, and the file is
+/// replaced by them only once its bytes are kept beside it. Until then, on a full disk, the damaged file stays in its
+/// place and the next start reads it again. The file holds one `"key": "value"` line for each value, which is what
+/// makes that possible.
 class Store {
 public:
     /// Uses the file in the writable path.
@@ -38,15 +43,32 @@ public:
 
     const std::filesystem::path& file() const { return m_file; }
 
+    /// A value that the store reads back by its owner's rule from a damaged line, and that its owner makes anew when
+    /// it cannot be. Its line is written first, so that a file cut short anywhere after that line keeps it; the line
+    /// on a damaged file says whether it was read back.
+    struct Vital {
+        std::string key;
+        /// What the line on a damaged file calls it.
+        std::string name;
+        /// The value from what follows the key's colon on a line that does not read whole; nothing when it is lost.
+        std::function<std::optional<std::string>(std::string_view)> readBack;
+    };
+    /// For the stores made after it: its owner's static initialisation declares it.
+    static bool declare(Vital vital);
+
 private:
     void load();
-    void save() const;
+    void save();
 
     std::filesystem::path m_file;
-    /// Cleared when a damaged file could not be moved aside.
-    bool m_saves = true;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_values;
+    /// While the damaged bytes stand in the file's place, and a save must keep them aside first.
+    bool m_mending = false;
+    /// What the line on the damage ends with.
+    std::string m_outcome;
+    /// errno of the last save that failed, so that a full disk is said once; 0 after a save.
+    int m_failure = 0;
 };
 
 Store& store();

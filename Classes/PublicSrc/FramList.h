@@ -22,10 +22,11 @@ public:
 
     static std::string getFilePaht();
     /// A missing file holds no accounts. A file of another size, or with a record that is neither empty nor an account
-    /// text with a stored password text, is moved aside: of its records only the good ones before the first empty one
-    /// are kept, in their order, and saved at once.
+    /// text with a stored password text, is damaged: of its records only the good ones before the first empty one are
+    /// kept, in their order, and used. They are saved at once in its place once its bytes are kept beside it; until
+    /// then, on a full disk, the damaged file stays, and reading it again gives the same accounts.
     void readAccountList();
-    void saveAccountList() const;
+    void saveAccountList();
 
     /// An empty record hides those behind it.
     size_t AccountListCount() const;
@@ -50,6 +51,12 @@ private:
     std::array<Record, kStoredRecords> m_records{};
     /// Cleared when a damaged file could not be moved aside.
     bool m_saves = true;
+    /// While the damaged bytes stand in the file's place, and a save must keep them aside first.
+    bool m_mending = false;
+    /// What the line on the damage ends with.
+    std::string m_outcome;
+    /// errno of the last save that failed, so that a full disk is said once; 0 after a save.
+    int m_failure = 0;
 };
 
 } // namespace hall

@@ -12,6 +12,8 @@
 #include <net/if.h>
 #include <netdb.h>
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 namespace host {
@@ -19,8 +21,22 @@ namespace host {
 namespace {
 
 constexpr char kInstallationKey[] = "installation_id";
+/// Three 32-bit numbers in hex.
+constexpr size_t kIdentifierDigits = 24;
 constexpr uint8_t kChannelLogonMethod = 1;
 constexpr char kNoChooser[] = "此桌面无法打开选择图片的窗口";
+
+/// The identifier from its line in a damaged store, when all its digits are there in order: a stray byte among them,
+/// or the end of the line cut after them, does not lose the player's channel account.
+std::optional<std::string> readBackIdentifier(std::string_view line)
+{
+    std::string digits;
+    std::ranges::copy_if(line, std::back_inserter(digits), [](char c) { return std::isxdigit(uint8_t(c)); });
+    return digits.size() == kIdentifierDigits ? std::optional(digits) : std::nullopt;
+}
+
+[[maybe_unused]] const bool kDeclared = engine::Store::declare(
+    {.key = kInstallationKey, .name = "the installation identifier", .readBack = readBackIdentifier});
 
 } // namespace
 

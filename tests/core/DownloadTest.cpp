@@ -10,11 +10,10 @@
 #include "host/Host.h"
 #include "host/Replies.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SmallDisk.h"
 
 #include <httplib.h>
 #include <minizip/zip.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -198,21 +197,6 @@ TEST_F(CurlDownTest, StopsFromAnotherThread)
     EXPECT_EQ(error, CurlDown::Error::Stopped);
 }
 
-/// Whether this process, a child that no other thread shares, now sees the folder as a new filesystem of that size.
-bool mountSmallFilesystem(const fs::path& folder, const std::string& size)
-{
-    const auto mapIds = [] {
-        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-        return true;
-    };
-    const bool ownNamespace = unshare(CLONE_NEWNS) == 0 || (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mapIds());
-    return ownNamespace && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
-}
-
 /// What the work says when it runs in a child process that sees the folder as a filesystem of 64 KiB, a full disk to
 /// anything larger. Nothing when this machine lets no test mount a filesystem of its own.
 std::optional<std::string> onFullDisk(const fs::path& folder, const std::function<std::string()>& work)
@@ -223,7 +207,7 @@ std::optional<std::string> onFullDisk(const fs::path& folder, const std::functio
         return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
-        if (!mountSmallFilesystem(folder, "64k"))
+        if (!support::mountSmallFilesystem(folder, "64k"))
             _exit(kNoFilesystem);
         const std::string words = work();
         _exit(write(said[1], words.data(), words.size()) == std::ssize(words) ? 0 : 1);

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/SmallDisk.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -88,6 +89,28 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndEveryLineThatReadsWholeIsKept)
     }
     for (const auto& copy : copies)
         EXPECT_EQ(folder.read(copy.filename().string()), damaged);
+}
+
+TEST_F(StoreTest, OnAFullDiskTheSavesThatFailSayWhyOnceAndTheNextThatCanSavesEveryValue)
+{
+    const auto file = folder.path() / "full.json";
+    Store(file).setString("early", "kept");
+    support::FullDisk disk(folder.path());
+    if (!disk.ready())
+        GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+    Store store(file);
+    logs.clear();
+    store.setString("a", "1");
+    store.setString("b", "2");
+    EXPECT_THAT(logs.lines(),
+                testing::ElementsAre("Cannot save the store " + file.string() + " (No space left on device)"));
+    EXPECT_FALSE(Store(file).has("b"));
+
+    disk.makeRoom();
+    store.setString("c", "3");
+    const Store after(file);
+    for (const auto key : {"early", "a", "b", "c"})
+        EXPECT_EQ(after.getString(key), store.getString(key)) << key;
 }
 
 TEST_F(StoreTest, KillDuringASaveLosesNothingSavedBefore)

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/Store.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/SmallDisk.h"
 
 #include <random>
 
@@ -58,14 +59,26 @@ Damage cutAt(const std::string& key, bool afterIt)
     };
 }
 
+/// The identifier's line damaged after its last digit, or with a stray byte among its digits.
+Damage identifierDigits(bool strayByte)
+{
+    return [strayByte](const std::string& sound) {
+        const size_t digits = sound.find("\"installation_id\": \"") + 20;
+        return strayByte ? sound.substr(0, digits + 9) + '\0' + sound.substr(digits + 9) : sound.substr(0, digits + 24);
+    };
+}
+
+constexpr char kNewIdentifier[] = "and the installation identifier does not read, so a new one is made";
+constexpr char kReadBack[] = "and the installation identifier is read back from its damaged line";
+
 const Row kRows[] = {
-    {"StoreCutInsideTheIdentifier", File::Store, cutAt("installation_id", false),
-     "the one value that reads whole is kept"},
-    {"StoreCutAfterTheIdentifier", File::Store, cutAt("installation_id", true), "the 2 values that read whole are kept",
-     true, true},
+    {"StoreCutInsideTheIdentifier", File::Store, cutAt("installation_id", false), kNewIdentifier},
+    {"StoreCutAfterTheIdentifier", File::Store, cutAt("installation_id", true),
+     "the one value that reads whole is kept", true, true},
+    {"StoreCutAfterTheIdentifiersDigits", File::Store, identifierDigits(false), kReadBack, true, true},
+    {"StoreWithAStrayByteInTheIdentifier", File::Store, identifierDigits(true), kReadBack, true, true},
     {"StoreEmpty", File::Store, [](const std::string&) { return ""; }, "is empty; starting with an empty one", false},
-    {"StoreOfRandomBytes", File::Store, [](const std::string&) { return randomBytes(900); },
-     "starting with an empty one"},
+    {"StoreOfRandomBytes", File::Store, [](const std::string&) { return randomBytes(900); }, kNewIdentifier},
     {"AFolderInTheStoresPlace", File::Store, [](const std::string&) { return std::nullopt; },
      "is a folder; it is moved to"},
     {"AccountsOfRandomBytes", File::Accounts, [](const std::string&) { return randomBytes(330); },
@@ -79,18 +92,33 @@ const Row kRows[] = {
      true, false, true},
 };
 
+std::string nameOf(File file)
+{
+    return file == File::Store ? "store.json" : "list.data";
+}
+
+/// The paths beside the file that keep damaged bytes.
+std::vector<fs::path> keptCopies(const fs::path& folder, File file)
+{
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(nameOf(file) + ".damaged-"))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
 class DamagedFilesTest : public HallJourney, public testing::WithParamInterface<Row> {
 protected:
-    std::string fileName() const { return GetParam().file == File::Store ? "store.json" : "list.data"; }
-    /// The paths beside the file that keep damaged bytes.
-    std::vector<fs::path> keptCopies() const
+    std::string fileName() const { return nameOf(GetParam().file); }
+    std::vector<fs::path> keptCopies() const { return hall_test::keptCopies(folder.path(), GetParam().file); }
+    /// The lines that name the file.
+    std::vector<std::string> said(const std::string& path)
     {
-        std::vector<fs::path> copies;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            if (entry.path().filename().string().starts_with(fileName() + ".damaged-"))
-                copies.push_back(entry.path());
-        }
-        return copies;
+        std::vector<std::string> lines;
+        std::ranges::copy_if(logs.lines(), std::back_inserter(lines),
+                             [&](const std::string& line) { return line.find(path) != std::string::npos; });
+        return lines;
     }
 };
 
@@ -123,9 +151,7 @@ TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
     logs.clear();
     start();
     screen.advance(1);
-    std::vector<std::string> said;
-    std::ranges::copy_if(logs.lines(), std::back_inserter(said),
-                         [&](const std::string& line) { return line.find(path) != std::string::npos; });
+    const std::vector<std::string> said = this->said(path);
     EXPECT_THAT(said, ElementsAre(HasSubstr(row.said)));
 
     // The damaged bytes are kept beside the file, under a name that the line says.
@@ -142,15 +168,14 @@ TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
     if (row.file == File::Store) {
         // Every value whose line is whole in the damaged file is kept; the file reads whole again.
         const engine::Store before(folder.write("sound.json", sound));
-        int whole = 0;
         for (const std::string key : {"GAME_200", "installation_id", "opt_mute"}) {
             const std::string line = engine::Json::quote(key) + ": " + engine::Json::quote(before.getString(key));
             ASSERT_TRUE(before.has(key)) << key;
             const bool isWhole = damaged && damaged->find(line) != std::string::npos;
-            whole += isWhole;
-            EXPECT_EQ(engine::store().getString(key), isWhole ? before.getString(key) : "") << key;
+            const bool kept = isWhole || (key == std::string("installation_id") && row.sameIdentifier);
+            EXPECT_EQ(engine::store().getString(key), kept ? before.getString(key) : "") << key;
         }
-        EXPECT_EQ(whole > 0, engine::Json::parse(folder.read("store.json")).isObject());
+        EXPECT_TRUE(engine::Json::parse(folder.read("store.json")).isObject());
 
         // The channel login comes back as the same player only with the identifier.
         ASSERT_TRUE(logIn());
@@ -174,6 +199,74 @@ TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, DamagedFilesTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+const Row kOnAFullDisk[] = {
+    {"Store", File::Store, [](const std::string& sound) { return sound.substr(0, sound.rfind("\n\"") + 5); }, "", true,
+     true},
+    {"Accounts", File::Accounts, [](const std::string& sound) { return sound.substr(0, 66) + randomBytes(264); }, "",
+     true, false, true},
+};
+
+using OnAFullDisk = DamagedFilesTest;
+
+// A damaged file found where the disk has no room: what reads whole is used all the same, the damaged bytes stay under
+// the file's name, and the first start after room is freed mends the file with nothing lost.
+TEST_P(OnAFullDisk, ADamagedFileKeepsItsBytesInItsPlaceUntilItsMendIsWritten)
+{
+    const Row& row = GetParam();
+    if (row.file == File::Store)
+        host.account.clear();
+    ASSERT_TRUE(logIn());
+    if (row.file == File::Store) {
+        screen.tap("set_btn");
+        screen.tap("Button_quite");
+        screen.tap("Button_close");
+    }
+    const Bytes firstLogon = sent(Line::Login, 100, row.file == File::Store ? 4 : 2).back();
+    size_t accountLogons = sent(Line::Login, 100, 2).size();
+    stop();
+    const std::string path = (folder.path() / fileName()).string();
+    const std::string damaged = *row.damage(folder.read(fileName()));
+    folder.write(fileName(), damaged);
+
+    support::FullDisk disk(folder.path());
+    if (!disk.ready())
+        GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "on the full disk" : "after room is freed");
+        if (!full)
+            disk.makeRoom();
+        logs.clear();
+        start();
+        screen.advance(1);
+        if (full) {
+            EXPECT_THAT(said(path), ElementsAre(AllOf(HasSubstr("cannot be written (No space left on device)"),
+                                                      HasSubstr("so its bytes stay under its name"))));
+            EXPECT_EQ(folder.read(fileName()), damaged);
+            EXPECT_THAT(keptCopies(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(said(path), ElementsAre(HasSubstr(" is damaged; its bytes are kept in ")));
+            const auto copies = keptCopies();
+            ASSERT_THAT(copies, SizeIs(1));
+            EXPECT_EQ(engine::files().read(copies.front().string()), damaged);
+        }
+
+        // The player is the same one: the channel login under the identifier on disk, or the remembered account by
+        // itself.
+        if (row.file == File::Store) {
+            ASSERT_TRUE(logIn());
+            EXPECT_EQ(sent(Line::Login, 100, 4).back(), firstLogon);
+        } else {
+            EXPECT_THAT(sent(Line::Login, 100, 2), SizeIs(accountLogons + 1));
+            EXPECT_EQ(sent(Line::Login, 100, 2).back(), firstLogon);
+        }
+        accountLogons = sent(Line::Login, 100, 2).size();
+        stop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStart, OnAFullDisk, testing::ValuesIn(kOnAFullDisk),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
 #include "tests/support/Look.h"
+#include "tests/support/SmallDisk.h"
 
 namespace hall_test {
 namespace {
@@ -278,7 +279,21 @@ TEST_F(LoginTest, TheAccountsFileKeepsTheNewestThree)
     fs::create_directories(path + "/in the way");
     logs.clear();
     hall::CFramList::getInstance().addAccountListWithString("D", digest());
-    EXPECT_EQ(logs.count("Cannot save the remembered accounts file " + path), 1u);
+    EXPECT_EQ(logs.count("Cannot save the remembered accounts file " + path + " (Is a directory)"), 1u);
+
+    // On a full disk the saves that fail alike say why once, and the accounts are saved with the next save that can.
+    fs::remove_all(path);
+    support::FullDisk disk(folder.path());
+    if (!disk.ready())
+        GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+    logs.clear();
+    hall::CFramList::getInstance().addAccountListWithString("E", digest());
+    hall::CFramList::getInstance().addAccountListWithString("F", digest());
+    EXPECT_EQ(logs.count("Cannot save the remembered accounts file " + path + " (No space left on device)"), 1u);
+    EXPECT_FALSE(fs::exists(path));
+    disk.makeRoom();
+    hall::CFramList::getInstance().addAccountListWithString("G", digest());
+    EXPECT_EQ(stored(), "G F E ");
 }
 
 } // namespace
