@@ -97,6 +97,22 @@ std::optional<std::string> keptBefore(const std::string& path)
     return std::nullopt;
 }
 
+/// Writes the whole content to the file just made under the name, and closes it; false, with errno, when that cannot be
+/// done, and then the file is gone.
+bool fillNewFile(int descriptor, const std::string& name, std::string_view content)
+{
+    if (descriptor < 0)
+        return false;
+    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written) {
+        const int reason = errno;
+        ::unlink(name.c_str());
+        errno = reason;
+    }
+    return written;
+}
+
 /// Copies the file's bytes to a new file of that name; false, with errno, when it cannot, and then leaves no copy.
 bool copyTo(const std::string& path, const std::string& copy)
 {
@@ -107,17 +123,7 @@ bool copyTo(const std::string& path, const std::string& copy)
         errno = EIO;
         return false;
     }
-    const int descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        return false;
-    bool copied = writeAll(descriptor, bytes.str()) && ::fsync(descriptor) == 0;
-    copied = ::close(descriptor) == 0 && copied;
-    if (!copied) {
-        const int reason = errno;
-        ::unlink(copy.c_str());
-        errno = reason;
-    }
-    return copied;
+    return fillNewFile(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), copy, bytes.str());
 }
 
 /// Keeps the file's bytes beside it, under a name that a later damage does not take, and leaves the file as it is: as a
@@ -150,17 +156,7 @@ bool writeTemporary(const std::string& path, std::string_view content, std::stri
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     temporary = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0)
-        return false;
-    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (!written) {
-        const int reason = errno;
-        ::unlink(temporary.c_str());
-        errno = reason;
-    }
-    return written;
+    return fillNewFile(::mkstemp(temporary.data()), temporary, content);
 }
 
 } // namespace

@@ -112,6 +112,19 @@ class DamagedFilesTest : public HallJourney, public testing::WithParamInterface<
 protected:
     std::string fileName() const { return nameOf(GetParam().file); }
     std::vector<fs::path> keptCopies() const { return hall_test::keptCopies(folder.path(), GetParam().file); }
+    /// A first run leaves the file as the player's game leaves it: an account remembered, or a channel login with its
+    /// options.
+    void runFirst()
+    {
+        if (GetParam().file == File::Store)
+            host.account.clear();
+        ASSERT_TRUE(logIn());
+        if (GetParam().file == File::Store) {
+            screen.tap("set_btn");
+            screen.tap("Button_quite");
+            screen.tap("Button_close");
+        }
+    }
     /// The lines that name the file.
     std::vector<std::string> said(const std::string& path)
     {
@@ -125,15 +138,8 @@ protected:
 TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
 {
     const Row& row = GetParam();
-    // A first run leaves the file as the player's game leaves it: an account remembered, or a channel login with its
-    // package and options.
-    if (row.file == File::Store)
-        host.account.clear();
-    ASSERT_TRUE(logIn());
+    ASSERT_NO_FATAL_FAILURE(runFirst());
     if (row.file == File::Store) {
-        screen.tap("set_btn");
-        screen.tap("Button_quite");
-        screen.tap("Button_close");
         ASSERT_TRUE(launch(200));
     }
     const auto methodLogons = sent(Line::Login, 100, 4);
@@ -215,14 +221,7 @@ using OnAFullDisk = DamagedFilesTest;
 TEST_P(OnAFullDisk, ADamagedFileKeepsItsBytesInItsPlaceUntilItsMendIsWritten)
 {
     const Row& row = GetParam();
-    if (row.file == File::Store)
-        host.account.clear();
-    ASSERT_TRUE(logIn());
-    if (row.file == File::Store) {
-        screen.tap("set_btn");
-        screen.tap("Button_quite");
-        screen.tap("Button_close");
-    }
+    ASSERT_NO_FATAL_FAILURE(runFirst());
     const Bytes firstLogon = sent(Line::Login, 100, row.file == File::Store ? 4 : 2).back();
     size_t accountLogons = sent(Line::Login, 100, 2).size();
     stop();
