@@ -320,6 +320,13 @@ Mended mendDamagedFile(const std::string& path, std::string_view what, std::stri
         return {.written = true, .bytes = *kept, .line = moved};
     }
 
+    if (!fs::exists(status)) {
+        // What stood there has gone aside already, with a save that could not be written.
+        const std::string said = named + "is mended" + ending;
+        if (!writeFileAtomically(path, content))
+            return notWritten({}, said + cannotWrite());
+        return {.written = true, .line = said};
+    }
     const bool empty = fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error;
     std::string temporary;
     if (!writeTemporary(path, content, temporary)) {

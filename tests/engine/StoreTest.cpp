@@ -113,6 +113,25 @@ TEST_F(StoreTest, OnAFullDiskTheSavesThatFailSayWhyOnceAndTheNextThatCanSavesEve
         EXPECT_EQ(after.getString(key), store.getString(key)) << key;
 }
 
+TEST_F(StoreTest, AFolderInItsPlaceOnAFullDiskGoesAsideAndTheStoreIsSavedWhenThereIsRoom)
+{
+    const auto file = folder.path() / "store.json";
+    folder.write("store.json/left by a tool", "x");
+    support::FullDisk disk(folder.path());
+    if (!disk.ready())
+        GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+    logs.clear();
+    Store store(file);
+    store.setString("a", "1");
+    EXPECT_THAT(logs.lines(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr(" is a folder; it is moved to "),
+                                                 testing::HasSubstr("cannot be written (No space left on device)"))));
+    disk.makeRoom();
+    store.setString("b", "2");
+    EXPECT_EQ(Store(file).getString("a"), "1");
+    EXPECT_EQ(Store(file).getString("b"), "2");
+}
+
 TEST_F(StoreTest, KillDuringASaveLosesNothingSavedBefore)
 {
     const auto file = folder.path() / "killed.json";
