@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <SDL_thread.h>
 #include <pugixml.hpp>
 
 #include "engine/Files.h"
@@ -80,7 +81,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<std::function<void()>> m_jobs;
-    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+    // SDL keeps an error text for each thread that meets an error, such as a picture that does not decode, and frees
+    // it at the end of the threads that it starts itself only.
+    std::jthread m_thread{[this](const std::stop_token& stop) {
+        work(stop);
+        SDL_TLSCleanup();
+    }};
 };
 
 TextureCache::TextureCache() = default;

@@ -69,6 +69,18 @@ bool isWhiteSpace(char32_t codePoint)
     return isInRanges(codePoint, kRanges);
 }
 
+/// The format characters of Unicode 15.0 (category Cf): joiners, direction marks, the byte order mark, tags.
+bool isFormatCharacter(char32_t codePoint)
+{
+    constexpr CodeRange kRanges[] = {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+                                     {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+                                     {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+                                     {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+                                     {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+                                     {0xE0020, 0xE007F}};
+    return isInRanges(codePoint, kRanges);
+}
+
 } // namespace
 
 std::string_view headOfBytes(std::string_view text, size_t most)
@@ -133,7 +145,9 @@ int getTheoryStrLength(std::string_view text)
 
 bool isBlank(std::string_view text)
 {
-    return std::ranges::all_of(engine::toUtf32(text), isWhiteSpace);
+    return std::ranges::all_of(engine::toUtf32(text), [](char32_t codePoint) {
+        return isWhiteSpace(codePoint) || isFormatCharacter(codePoint);
+    });
 }
 
 bool isEmojiCharacter(uint8_t byte)

@@ -27,7 +27,8 @@ int strLength(std::string_view text);
 /// The byte position that the walk of strLength reaches.
 int getTheoryStrLength(std::string_view text);
 
-/// Whether the text shows nothing: it is empty or holds only white space, such as tabs or the ideographic space.
+/// Whether the text shows nothing: it is empty or holds only white space, such as tabs or the ideographic space, and
+/// format characters, such as the zero-width space, the joiners and the byte order mark.
 bool isBlank(std::string_view text);
 
 /// Whether a byte is not plain printable ASCII or white space, and so may belong to an emoji.

@@ -252,7 +252,8 @@ TEST_P(LoudspeakerTest, BlanksAreRefusedAsEmptyAndTextIsSentAsTyped)
     const HornEditor& editor = GetParam();
     sitDown(editor.kind);
     const int64_t gold = account().gold;
-    for (const std::string blanks : {" ", "  \u3000 "}) {
+    // Format characters show nothing either: the zero-width space, the byte order mark and the word joiner.
+    for (const std::string blanks : {" ", "  \u3000 ", "\u200B", " \u200B\uFEFF \u2060\u3000"}) {
         openEditor();
         screen.fill(editor.box, blanks);
         tapAndRead(editor.send, "喇叭发送内容不能为空");
@@ -263,8 +264,8 @@ TEST_P(LoudspeakerTest, BlanksAreRefusedAsEmptyAndTextIsSentAsTyped)
     EXPECT_THAT(sent(Line::Room, 3, 305), IsEmpty());
     EXPECT_EQ(account().gold, gold);
 
-    // Spaces of both widths around the words.
-    const std::string message = "  大家好\u3000";
+    // Spaces of both widths around the words, and format characters among them.
+    const std::string message = " \u200B 大家\u200D好\u3000\uFEFF";
     openEditor();
     screen.fill(editor.box, message);
     screen.tap(editor.send);

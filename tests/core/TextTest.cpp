@@ -133,9 +133,15 @@ TEST(TextUtil, ChecksAndEncodesInput)
 
 TEST(TextUtil, TellsABlankText)
 {
-    for (const char* blank : {"", " ", "\t \r\n", "\u3000", "\u00A0\u2003 \u3000"})
+    // Format characters show nothing either: the zero-width space and joiners, the word joiner, the byte order mark,
+    // the soft hyphen, direction marks and tags, some at the ends of their ranges.
+    for (const char* blank : {"", " ", "\t \r\n", "\u3000", "\u00A0\u2003 \u3000", "\u200B", "\u200C\u200D",
+                              "\uFEFF \u2060\u3000", "\u00AD", "\u200F\u202A\u202E\u2066\u206F", "\U000E0001",
+                              "\U000E0020\U000E007F", "\U0001D173\U0001D17A", "\uFFF9\uFFFB"})
         EXPECT_TRUE(isBlank(blank)) << '"' << blank << '"';
-    for (const char* shown : {".", " a ", "\u3000中\u3000", "\xFF", "\u200B_"})
+    // A visible character among format characters, and characters just outside their ranges.
+    for (const char* shown : {".", " a ", "\u3000中\u3000", "\xFF", "\u200B_", "\u200B中\uFEFF", "\u00AC", "\u2065",
+                              "\u2070", "\uFFFC", "\U000E0080"})
         EXPECT_FALSE(isBlank(shown)) << '"' << shown << '"';
 }
 

@@ -292,11 +292,19 @@ TEST_F(Drawing, AsynchronousLoadsCompleteOnTheEngineThreadAlsoOnFailure)
         loaded.push_back(texture != nullptr);
     };
     logs.expectResourceError("absent.png");
+    logs.expectResourceError("corrupt picture");
+    // The same size, with its header and its end, and other bytes between them: the decoder itself refuses it.
+    std::string garbled = folder.read(writePicture("garbled.png", {4, 4}));
+    std::fill(garbled.begin() + 33, garbled.end() - 12, 'x');
+    folder.write("garbled.png", garbled);
+
     textures().loadAsync(writePicture("dead.png", {4, 4}), done).reset();
     const Token good = textures().loadAsync(writePicture("good.png", {4, 4}), done);
     const Token bad = textures().loadAsync("absent.png", done);
+    const Token corrupt = textures().loadAsync("garbled.png", done);
     screen.pumpUntil([] { return textures().pendingCount() == 0; });
-    EXPECT_THAT(loaded, testing::ElementsAre(true, false));
+    EXPECT_THAT(loaded, testing::ElementsAre(true, false, false));
+    EXPECT_EQ(logs.count("corrupt picture"), 1u);
 }
 
 } // namespace

@@ -66,7 +66,9 @@ struct SuiteRun {
     std::string errors;
 };
 
-/// Runs the cases that the filter names, and ends the program when it still runs after that long.
+/// Runs the cases that the filter names, and ends the program when it still runs after that long. The copy takes
+/// none of the test framework's variables, so that a run split into shards, filtered, repeated or writing a report
+/// neither takes cases from the copy nor has the copy write into its files.
 SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name, const std::string& value,
                       const std::string& cases = "Hostile.LoginSurvivesAndCanBeLeft",
                       std::chrono::seconds longest = std::chrono::seconds(20))
@@ -74,8 +76,9 @@ SuiteRun runSuiteWith(const support::TempFolder& folder, const std::string& name
     const std::string prefix = name + "=";
     std::vector<std::string> variables{prefix + value};
     for (char** variable = environ; *variable; ++variable) {
-        if (!std::string_view(*variable).starts_with(prefix))
-            variables.emplace_back(*variable);
+        const std::string_view entry(*variable);
+        if (!entry.starts_with(prefix) && !entry.starts_with("GTEST_"))
+            variables.emplace_back(entry);
     }
     std::vector<char*> environment;
     for (std::string& variable : variables)
