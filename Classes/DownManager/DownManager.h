@@ -12,6 +12,7 @@
 #include <thread>
 
 class CurlDown;
+struct tagGameConfig;
 
 /// What is known of a game's package on this device.
 struct DownLoadInfo {
@@ -50,6 +51,9 @@ public:
     /// Records that an installed package has to be fetched again at its game's next opening, because a file of it that
     /// is there at its size does not read.
     void markUnreadable(const std::string& path);
+    /// The same for a name that a screen asked for and that is not there, where the package has no list to check its
+    /// files against.
+    void markMissing(const std::string& name);
     /// Whether the worker is downloading or unpacking. A test waits for it to know how many frames the work took.
     bool isAtWork() const { return m_atWork; }
 
@@ -74,6 +78,7 @@ private:
     void handle(Outcome outcome, const Task& task);
     void install(const Task& task);
     void removeLeftArchive(int kind) const;
+    void markForFetch(const tagGameConfig& game, const std::string& why);
 
     // The worker's side
     void work(CurlDown& download);
@@ -92,5 +97,6 @@ private:
 
     std::atomic<bool> m_atWork = false;
     engine::Token m_unreadable;
+    engine::Token m_missing;
     std::jthread m_worker;
 };
