@@ -217,7 +217,7 @@ void DownManager::update(float seconds)
 
     std::unique_lock lock(m_mutex);
     const double percent = m_percent;
-    std::optional<Outcome> outcome;
+    std::optional<Report> outcome;
     if (!m_outcomes.empty()) {
         outcome = m_outcomes.front();
         m_outcomes.pop_front();
@@ -249,27 +249,27 @@ void DownManager::startNextTask()
     }
 }
 
-void DownManager::handle(Outcome outcome, const Task& task)
+void DownManager::handle(const Report& report, const Task& task)
 {
-    if (outcome != Outcome::Downloaded) {
+    if (report.outcome != Outcome::Downloaded) {
         m_worker = {};
         m_current.reset();
         m_restSeconds = kRestSeconds;
     }
-    switch (outcome) {
+    switch (report.outcome) {
     case Outcome::Downloaded:
         events().post(qvNd_Download_Update, {task.kind, 100});
         downloadFinished(task.kind);
         break;
     case Outcome::DownloadFailed:
         logWarning("当前资源下载失败");
-        downloadFailed(task.kind);
+        downloadFailed(task.kind, report.failure);
         break;
     case Outcome::Unpacked:
         install(task);
         break;
     case Outcome::UnpackFailed:
-        unpackFailed(task.kind);
+        unpackFailed(task.kind, report.failure);
         break;
     }
 }
@@ -285,7 +285,8 @@ void DownManager::install(const Task& task)
 
 void DownManager::work(CurlDown& download)
 {
-    download.setErrorCallFunc([this](CurlDown::Error) { report(Outcome::DownloadFailed); });
+    download.setErrorCallFunc(
+        [this, &download](CurlDown::Error) { report(Outcome::DownloadFailed, download.writeFailure()); });
     download.setProgressCallFunc([this](double percent) {
         const std::lock_guard lock(m_mutex);
         m_percent = percent;
@@ -304,21 +305,24 @@ void DownManager::unpack(const fs::path& package)
     removePackageList(into, folder);
     WriteFailure failure;
     const auto unpackedFiles = extractZip(package, into, &failure);
-    if (!unpackedFiles) {
+    // Without its list the package would count as one unpacked before the lists were kept, and a name that it never
+    // had would send it to be fetched again after each install.
+    if (unpackedFiles && !writePackageList(into, folder, *unpackedFiles)) {
+        const int error = errno;
+        failure = {into / folder / kPackageListName, error != 0 ? error : EIO};
+    }
+    if (!unpackedFiles || failure) {
         logInfo(failure ? "解压失败: " + failure.describe() : "解压失败");
         std::error_code ignored;
         logInfo(fs::remove(package, ignored) ? "删除文件成功" : "删除文件失败");
-        return report(Outcome::UnpackFailed);
+        return report(Outcome::UnpackFailed, failure);
     }
     logInfo("解压成功");
-    // Without its list, the package is checked as one unpacked before the lists were kept.
-    if (!writePackageList(into, folder, *unpackedFiles))
-        logWarning(format("The list of the files of the package %s could not be kept", folder.c_str()));
     report(Outcome::Unpacked);
 }
 
-void DownManager::report(Outcome outcome)
+void DownManager::report(Outcome outcome, const WriteFailure& failure)
 {
     const std::lock_guard lock(m_mutex);
-    m_outcomes.push_back(outcome);
+    m_outcomes.push_back({outcome, failure.isDiskFull() ? Failure::DiskFull : Failure::Other});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownManager/ZipExtractor.h"
 #include "engine/Token.h"
 
 #include <atomic>
@@ -57,11 +58,15 @@ public:
     /// Whether the worker is downloading or unpacking. A test waits for it to know how many frames the work took.
     bool isAtWork() const { return m_atWork; }
 
-    /// Each is told the game kind. After `downloadFinished` comes either `unpacked` or `unpackFailed`.
+    /// Why a package did not install, as far as the player is told.
+    enum class Failure { Other, DiskFull };
+
+    /// Each is told the game kind, and a failure also why. After `downloadFinished` comes either `unpacked` or
+    /// `unpackFailed`.
     engine::Slot<int> downloadFinished;
-    engine::Slot<int> downloadFailed;
+    engine::Slot<int, Failure> downloadFailed;
     engine::Slot<int> unpacked;
-    engine::Slot<int> unpackFailed;
+    engine::Slot<int, Failure> unpackFailed;
 
 private:
     struct Task {
@@ -72,10 +77,14 @@ private:
     };
 
     enum class Outcome { Downloaded, DownloadFailed, Unpacked, UnpackFailed };
+    struct Report {
+        Outcome outcome;
+        Failure failure = Failure::Other;
+    };
 
     void update(float seconds);
     void startNextTask();
-    void handle(Outcome outcome, const Task& task);
+    void handle(const Report& report, const Task& task);
     void install(const Task& task);
     void removeLeftArchive(int kind) const;
     void markForFetch(const tagGameConfig& game, const std::string& why);
@@ -83,7 +92,7 @@ private:
     // The worker's side
     void work(CurlDown& download);
     void unpack(const std::filesystem::path& package);
-    void report(Outcome outcome);
+    void report(Outcome outcome, const WriteFailure& failure = {});
 
     std::map<int, std::string> m_newestVersions;
     std::deque<Task> m_queue;
@@ -93,7 +102,7 @@ private:
 
     std::mutex m_mutex;
     double m_percent = 0;
-    std::deque<Outcome> m_outcomes;
+    std::deque<Report> m_outcomes;
 
     std::atomic<bool> m_atWork = false;
     engine::Token m_unreadable;

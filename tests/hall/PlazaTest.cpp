@@ -190,6 +190,19 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
     EXPECT_TRUE(launch(kLandlord));
 }
 
+TEST_F(PlazaTest, AFailureOnAFullDiskSaysSoUnderItsLine)
+{
+    ASSERT_TRUE(logIn());
+    auto& downloads = DownManager::getInstance();
+    // As the manager tells each failure when the disk is full.
+    for (const auto failed : {&DownManager::downloadFailed, &DownManager::unpackFailed}) {
+        (downloads.*failed)(kLandlord, DownManager::Failure::DiskFull);
+        settle();
+        lookAt("plaza_disk_full");
+        confirm("资源加载失败\n磁盘空间不足");
+    }
+}
+
 /// A journey whose client has the landlord game's package installed, to be damaged between two runs.
 class PackageDamageTest : public PlazaTest {
 protected:
