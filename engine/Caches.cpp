@@ -129,7 +129,9 @@ std::shared_ptr<const Texture> TextureCache::adopt(const std::string& name, cons
         return m_textures[path] = std::make_shared<Texture>(std::move(*image));
     if (m_reported.insert(name).second)
         logResourceError(path.empty() ? "missing picture \"" + name + '"' : "corrupt picture \"" + path + '"');
-    if (!path.empty())
+    if (path.empty())
+        files().missing(name);
+    else
         files().unreadable(path);
     return nullptr;
 }
@@ -152,7 +154,9 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& picture)
     const auto list = plistValue(top, "frames");
     if (!list) {
         logResourceError((path.empty() ? "missing sheet \"" : "corrupt sheet \"") + plist + '"');
-        if (!path.empty())
+        if (path.empty())
+            files().missing(plist);
+        else
             files().unreadable(path);
         return false;
     }
@@ -205,7 +209,9 @@ bool AnimationCache::addFile(const std::string& plist)
     const auto list = plistValue(loadPlist(document, path), "animations");
     if (!list) {
         logResourceError("missing or corrupt animation file \"" + plist + '"');
-        if (!path.empty())
+        if (path.empty())
+            files().missing(plist);
+        else
             files().unreadable(path);
         return false;
     }

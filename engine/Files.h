@@ -34,6 +34,9 @@ public:
 
     /// Told, on the engine thread, the path of a file that is there but does not read as what it should be.
     Signal<const std::string&> unreadable;
+    /// Told, on the engine thread, the name of a picture, sheet, animation or layout that was asked for and that no
+    /// search path holds. Asking whether a file is there tells nothing.
+    Signal<const std::string&> missing;
 
 private:
     std::string m_writablePath;

@@ -31,6 +31,8 @@ public:
     void setRetryPause(std::chrono::milliseconds pause) { m_retryPause = pause; }
 
     const std::string& url() const { return m_url; }
+    /// What could not be written, after a download that ended with `Error::CannotWrite`.
+    const WriteFailure& writeFailure() const { return m_writeFailure; }
     /// The file in the folder that the URL's last part names.
     std::filesystem::path localPath() const { return m_folder / fileName(); }
 

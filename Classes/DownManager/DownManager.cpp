@@ -45,6 +45,20 @@ std::string absoluteUrl(const std::string& url)
     return HallDataMgr::getInstance().webBaseUrl + (url.starts_with('/') ? "" : "/") + url;
 }
 
+/// Whether a look-up of the name went through the package's folder under the writable path: the name starts in it,
+/// or a search path lies in it. The name of a file that the package never had may pass too; the package is then
+/// fetched once more, and has its list afterwards.
+bool isLookedUpIn(const std::string& folder, const std::string& name)
+{
+    const std::string inWritable = files().writablePath() + folder + '/';
+    if (name.starts_with('/'))
+        return name.starts_with(inWritable);
+    const auto inFolder = [&](const std::string& path) {
+        return path.starts_with(inWritable) || path.starts_with(folder + '/');
+    };
+    return inFolder(name) || std::ranges::any_of(files().searchPaths(), inFolder);
+}
+
 } // namespace
 
 std::optional<DownLoadInfo> DownLoadInfo::load(int kind)
@@ -72,7 +86,8 @@ DownManager& DownManager::getInstance()
 
 DownManager::DownManager()
     : m_update(scheduler().everyFrame([this] { update(kFrameSeconds); })),
-      m_unreadable(files().unreadable.connect([this](const std::string& path) { markUnreadable(path); }))
+      m_unreadable(files().unreadable.connect([this](const std::string& path) { markUnreadable(path); })),
+      m_missing(files().missing.connect([this](const std::string& name) { markMissing(name); }))
 {
 }
 
@@ -122,7 +137,7 @@ std::optional<std::string> DownManager::findDamage(int kind) const
     if (!installed || folder.empty())
         return std::nullopt;
     if (installed->state != DownLoadInfo::State::Installed)
-        return "a file of it did not read";
+        return "a file of it was missing or did not read";
     return findPackageDamage(files().writablePath(), folder);
 }
 
@@ -163,15 +178,32 @@ void DownManager::markUnreadable(const std::string& path)
         return;
     const std::string folder = fs::path(path.substr(writable.size())).begin()->string();
     for (const tagGameConfig& game : GameConfigMgr::getInstance().games()) {
-        auto installed = DownLoadInfo::load(game.kind);
-        if (!installed || installed->state != DownLoadInfo::State::Installed || packageFolderOf(game.subpath) != folder)
-            continue;
-        installed->state = DownLoadInfo::State::Downloading;
-        installed->save();
-        logWarning(format("%s of the package of %s (game %d) does not read, so the package is fetched again at the "
-                          "game's next opening",
-                          path.c_str(), game.name.c_str(), game.kind));
+        if (packageFolderOf(game.subpath) == folder)
+            markForFetch(game, format("%s of the package of %s (game %d) does not read", path.c_str(),
+                                      game.name.c_str(), game.kind));
     }
+}
+
+void DownManager::markMissing(const std::string& name)
+{
+    const std::string& writable = files().writablePath();
+    for (const tagGameConfig& game : GameConfigMgr::getInstance().games()) {
+        const std::string folder = packageFolderOf(game.subpath);
+        // A package with its list is checked against it before its game opens.
+        if (isContainedPath(folder) && isLookedUpIn(folder, name) && !hasPackageList(writable, folder))
+            markForFetch(game, format("%s is missing from the package of %s (game %d), which has no list of its files",
+                                      name.c_str(), game.name.c_str(), game.kind));
+    }
+}
+
+void DownManager::markForFetch(const tagGameConfig& game, const std::string& why)
+{
+    auto installed = DownLoadInfo::load(game.kind);
+    if (!installed || installed->state != DownLoadInfo::State::Installed)
+        return;
+    installed->state = DownLoadInfo::State::Downloading;
+    installed->save();
+    logWarning(why + ", so the package is fetched again at the game's next opening");
 }
 
 void DownManager::update(float seconds)
@@ -185,7 +217,7 @@ void DownManager::update(float seconds)
 
     std::unique_lock lock(m_mutex);
     const double percent = m_percent;
-    std::optional<Outcome> outcome;
+    std::optional<Report> outcome;
     if (!m_outcomes.empty()) {
         outcome = m_outcomes.front();
         m_outcomes.pop_front();
@@ -217,27 +249,27 @@ void DownManager::startNextTask()
     }
 }
 
-void DownManager::handle(Outcome outcome, const Task& task)
+void DownManager::handle(const Report& report, const Task& task)
 {
-    if (outcome != Outcome::Downloaded) {
+    if (report.outcome != Outcome::Downloaded) {
         m_worker = {};
         m_current.reset();
         m_restSeconds = kRestSeconds;
     }
-    switch (outcome) {
+    switch (report.outcome) {
     case Outcome::Downloaded:
         events().post(qvNd_Download_Update, {task.kind, 100});
         downloadFinished(task.kind);
         break;
     case Outcome::DownloadFailed:
         logWarning("当前资源下载失败");
-        downloadFailed(task.kind);
+        downloadFailed(task.kind, report.failure);
         break;
     case Outcome::Unpacked:
         install(task);
         break;
     case Outcome::UnpackFailed:
-        unpackFailed(task.kind);
+        unpackFailed(task.kind, report.failure);
         break;
     }
 }
@@ -253,7 +285,8 @@ void DownManager::install(const Task& task)
 
 void DownManager::work(CurlDown& download)
 {
-    download.setErrorCallFunc([this](CurlDown::Error) { report(Outcome::DownloadFailed); });
+    download.setErrorCallFunc(
+        [this, &download](CurlDown::Error) { report(Outcome::DownloadFailed, download.writeFailure()); });
     download.setProgressCallFunc([this](double percent) {
         const std::lock_guard lock(m_mutex);
         m_percent = percent;
@@ -272,21 +305,24 @@ void DownManager::unpack(const fs::path& package)
     removePackageList(into, folder);
     WriteFailure failure;
     const auto unpackedFiles = extractZip(package, into, &failure);
-    if (!unpackedFiles) {
+    // Without its list the package would count as one unpacked before the lists were kept, and a name that it never
+    // had would send it to be fetched again after each install.
+    if (unpackedFiles && !writePackageList(into, folder, *unpackedFiles)) {
+        const int error = errno;
+        failure = {into / folder / kPackageListName, error != 0 ? error : EIO};
+    }
+    if (!unpackedFiles || failure) {
         logInfo(failure ? "解压失败: " + failure.describe() : "解压失败");
         std::error_code ignored;
         logInfo(fs::remove(package, ignored) ? "删除文件成功" : "删除文件失败");
-        return report(Outcome::UnpackFailed);
+        return report(Outcome::UnpackFailed, failure);
     }
     logInfo("解压成功");
-    // Without its list, the package is checked as one unpacked before the lists were kept.
-    if (!writePackageList(into, folder, *unpackedFiles))
-        logWarning(format("The list of the files of the package %s could not be kept", folder.c_str()));
     report(Outcome::Unpacked);
 }
 
-void DownManager::report(Outcome outcome)
+void DownManager::report(Outcome outcome, const WriteFailure& failure)
 {
     const std::lock_guard lock(m_mutex);
-    m_outcomes.push_back(outcome);
+    m_outcomes.push_back({outcome, failure.isDiskFull() ? Failure::DiskFull : Failure::Other});
 }

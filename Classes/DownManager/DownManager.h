@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownManager/ZipExtractor.h"
 #include "engine/Token.h"
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <thread>
 
 class CurlDown;
+struct tagGameConfig;
 
 /// What is known of a game's package on this device.
 struct DownLoadInfo {
@@ -50,14 +52,21 @@ public:
     /// Records that an installed package has to be fetched again at its game's next opening, because a file of it that
     /// is there at its size does not read.
     void markUnreadable(const std::string& path);
+    /// The same for a name that a screen asked for and that is not there, where the package has no list to check its
+    /// files against.
+    void markMissing(const std::string& name);
     /// Whether the worker is downloading or unpacking. A test waits for it to know how many frames the work took.
     bool isAtWork() const { return m_atWork; }
 
-    /// Each is told the game kind. After `downloadFinished` comes either `unpacked` or `unpackFailed`.
+    /// Why a package did not install, as far as the player is told.
+    enum class Failure { Other, DiskFull };
+
+    /// Each is told the game kind, and a failure also why. After `downloadFinished` comes either `unpacked` or
+    /// `unpackFailed`.
     engine::Slot<int> downloadFinished;
-    engine::Slot<int> downloadFailed;
+    engine::Slot<int, Failure> downloadFailed;
     engine::Slot<int> unpacked;
-    engine::Slot<int> unpackFailed;
+    engine::Slot<int, Failure> unpackFailed;
 
 private:
     struct Task {
@@ -68,17 +77,22 @@ private:
     };
 
     enum class Outcome { Downloaded, DownloadFailed, Unpacked, UnpackFailed };
+    struct Report {
+        Outcome outcome;
+        Failure failure = Failure::Other;
+    };
 
     void update(float seconds);
     void startNextTask();
-    void handle(Outcome outcome, const Task& task);
+    void handle(const Report& report, const Task& task);
     void install(const Task& task);
     void removeLeftArchive(int kind) const;
+    void markForFetch(const tagGameConfig& game, const std::string& why);
 
     // The worker's side
     void work(CurlDown& download);
     void unpack(const std::filesystem::path& package);
-    void report(Outcome outcome);
+    void report(Outcome outcome, const WriteFailure& failure = {});
 
     std::map<int, std::string> m_newestVersions;
     std::deque<Task> m_queue;
@@ -88,9 +102,10 @@ private:
 
     std::mutex m_mutex;
     double m_percent = 0;
-    std::deque<Outcome> m_outcomes;
+    std::deque<Report> m_outcomes;
 
     std::atomic<bool> m_atWork = false;
     engine::Token m_unreadable;
+    engine::Token m_missing;
     std::jthread m_worker;
 };

@@ -16,7 +16,6 @@ using engine::format;
 
 namespace {
 
-constexpr char kListName[] = ".unpacked-files";
 /// The head line ends in the number of the lines that follow, so that a list cut short is seen as such.
 constexpr std::string_view kHead = "unpacked files: ";
 /// How many damaged files a log line names.
@@ -24,7 +23,7 @@ constexpr size_t kNamedDamage = 3;
 
 fs::path listPath(const fs::path& unpackedInto, const std::string& folder)
 {
-    return unpackedInto / folder / kListName;
+    return unpackedInto / folder / kPackageListName;
 }
 
 std::optional<uint64_t> number(std::string_view text)
@@ -109,6 +108,12 @@ void removePackageList(const fs::path& unpackedInto, const std::string& folder)
     fs::remove(listPath(unpackedInto, folder), ignored);
 }
 
+bool hasPackageList(const fs::path& unpackedInto, const std::string& folder)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(listPath(unpackedInto, folder), ignored));
+}
+
 std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const std::string& folder)
 {
     const fs::path path = listPath(unpackedInto, folder);
@@ -122,7 +127,7 @@ std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const
     }
     const auto files = readList(path);
     if (!files)
-        return format("its list of files %s is damaged", (folder + '/' + kListName).c_str());
+        return format("its list of files %s is damaged", (folder + '/' + kPackageListName).c_str());
 
     std::vector<std::string> damage;
     // Names relative to the open folder spare the look-up of its own path for each file.

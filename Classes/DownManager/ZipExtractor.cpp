@@ -124,9 +124,13 @@ std::optional<std::vector<UnpackedFile>> extractZip(const fs::path& archive, con
     return std::nullopt;
 }
 
+bool WriteFailure::isDiskFull() const
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 std::string WriteFailure::describe() const
 {
-    const bool full = error == ENOSPC || error == EDQUOT;
-    return engine::format("%scannot write %s (%s)", full ? "the disk is full: " : "", file.c_str(),
+    return engine::format("%scannot write %s (%s)", isDiskFull() ? "the disk is full: " : "", file.c_str(),
                           std::strerror(error));
 }

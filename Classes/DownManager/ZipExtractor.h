@@ -22,6 +22,7 @@ struct WriteFailure {
     int error = 0;
 
     explicit operator bool() const { return error != 0; }
+    bool isDiskFull() const;
     /// For a log line. A full disk says so in words of its own.
     std::string describe() const;
 };

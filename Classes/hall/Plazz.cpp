@@ -164,9 +164,9 @@ void Plazz::onDecompressSuccess(int kind)
     loadingGame(kind);
 }
 
-void Plazz::onDecompressFail(int kind)
+void Plazz::onDecompressFail(int kind, DownManager::Failure failure)
 {
-    showMessage("", "资源加载失败");
+    showMessage("", failure == DownManager::Failure::DiskFull ? "资源加载失败\n磁盘空间不足" : "资源加载失败");
     if (GameList* tile = tileOf(kind)) {
         tile->removeProgress();
         tile->setState(DownLoadInfo::State::None);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownManager/DownManager.h"
 #include "PublicSrc/UserService.h"
 #include "engine/ui/ListView.h"
 #include "hall/HallHeader.h"
@@ -42,7 +43,7 @@ private:
     void notifyDownRefresh(const DownloadProgress& progress);
     static void onTaskSuccess(int kind);
     static void onDecompressSuccess(int kind);
-    void onDecompressFail(int kind);
+    void onDecompressFail(int kind, DownManager::Failure failure);
 
     // Arriving
     void sendPacketWithUserLevelInfo();

@@ -34,6 +34,8 @@ Json readLayout(const std::string& name)
     const auto text = files().read(file);
     if (!text) {
         logResourceError("Missing layout " + file);
+        if (files().resolve(file).empty())
+            files().missing(file);
         return {};
     }
     std::string error = "it is no object";

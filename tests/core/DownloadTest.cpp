@@ -225,6 +225,13 @@ std::optional<std::string> onFullDisk(const fs::path& folder, const std::functio
 
 constexpr char kFullDisk[] = "the disk is full: cannot write .*/%s \\(No space left on device\\)";
 
+#ifdef __SANITIZE_THREAD__
+/// The thread sanitizer ends a child of a process with threads when the child starts one.
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
 TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
 {
     server.play({.package = std::string(1 << 20, 'x')});
@@ -288,10 +295,16 @@ protected:
         const auto record = [this](engine::Slot<int>& slot, std::string what) {
             tokens.push_back(slot.set([this, what](int kind) { heard.push_back(what + " " + std::to_string(kind)); }));
         };
+        const auto recordFailure = [this](engine::Slot<int, DownManager::Failure>& slot, std::string what) {
+            tokens.push_back(slot.set([this, what](int kind, DownManager::Failure failure) {
+                const bool full = failure == DownManager::Failure::DiskFull;
+                heard.push_back(what + " " + std::to_string(kind) + (full ? " (disk full)" : ""));
+            }));
+        };
         record(downloads.downloadFinished, "downloaded");
-        record(downloads.downloadFailed, "failed");
+        recordFailure(downloads.downloadFailed, "failed");
         record(downloads.unpacked, "unpacked");
-        record(downloads.unpackFailed, "broken");
+        recordFailure(downloads.unpackFailed, "broken");
     }
 
     static std::string release(const std::string& version)
@@ -346,6 +359,49 @@ TEST_F(DownManagerTest, InstallsAPackageUnderTheVersionOfItsOwnGame)
     EXPECT_FALSE(downloads.getDownInfo(104));
     server.play({.versionReply = release("2024.12.31.1234")});
     EXPECT_TRUE(downloads.getDownInfo(104));
+}
+
+TEST_F(DownManagerTest, AFullDiskEndsTheInstallAndSaysWhy)
+{
+    if (kThreadSanitizer)
+        GTEST_SKIP() << "the manager's worker would start in a child of this process, which has threads";
+    // The filesystem has 16 pages of 4 KiB. This archive takes 8, its files 8 more, and the list finds none left.
+    std::vector<ZipEntry> fillingTheDisk{{"game/last", "x"}};
+    for (int page = 0; page < 7; ++page)
+        fillingTheDisk.push_back({"game/" + std::to_string(page), std::string(4096, 'x')});
+    struct Row {
+        const char* what;
+        std::string package;
+        /// What the manager tells, and its line of the failure.
+        std::string heard;
+        std::string said;
+    };
+    const Row rows[] = {
+        {"the archive", std::string(1 << 20, 'x'), "failed 200 (disk full)",
+         "download fail: " + engine::format(kFullDisk, "game.zip")},
+        {"a file", makeZip({{"game/big.bin", std::string(40 << 10, 'x')}}), "downloaded 200, broken 200 (disk full)",
+         "解压失败: " + engine::format(kFullDisk, "game/big.bin")},
+        {"the list of the files", makeZip(fillingTheDisk), "downloaded 200, broken 200 (disk full)",
+         "解压失败: " + engine::format(kFullDisk, "game/.unpacked-files")},
+    };
+    for (const Row& row : rows) {
+        server.play({.package = row.package});
+        const auto said = onFullDisk(folder.path(), [&] {
+            downloads.createTaskforDown("/game.zip", folder.path(), 200);
+            waitForReports(row.heard.starts_with("failed") ? 1 : 2);
+            std::string words;
+            for (const std::string& report : heard)
+                words += (words.empty() ? "" : ", ") + report;
+            for (const std::string& line : logs.lines())
+                words += line.starts_with("download fail") || line.starts_with("解压失败") ? "\n" + line : "";
+            return words;
+        });
+        if (!said)
+            GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+        const size_t end = said->find('\n');
+        EXPECT_EQ(said->substr(0, end), row.heard) << row.what;
+        EXPECT_THAT(said->substr(std::min(end + 1, said->size())), testing::MatchesRegex(row.said)) << row.what;
+    }
 }
 
 TEST(PackageFiles, FindWhatIsGoneOrShort)

@@ -190,6 +190,19 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
     EXPECT_TRUE(launch(kLandlord));
 }
 
+TEST_F(PlazaTest, AFailureOnAFullDiskSaysSoUnderItsLine)
+{
+    ASSERT_TRUE(logIn());
+    auto& downloads = DownManager::getInstance();
+    // As the manager tells each failure when the disk is full.
+    for (const auto failed : {&DownManager::downloadFailed, &DownManager::unpackFailed}) {
+        (downloads.*failed)(kLandlord, DownManager::Failure::DiskFull);
+        settle();
+        lookAt("plaza_disk_full");
+        confirm("资源加载失败\n磁盘空间不足");
+    }
+}
+
 /// A journey whose client has the landlord game's package installed, to be damaged between two runs.
 class PackageDamageTest : public PlazaTest {
 protected:
@@ -251,15 +264,44 @@ TEST_F(PackageDamageTest, ARecordWithoutAFolderIsFetched)
               1u);
 }
 
-TEST_F(PackageDamageTest, APackageUnpackedBeforeItsFilesWereListedOpensAsItIs)
+TEST_F(PackageDamageTest, APackageUnpackedBeforeItsFilesWereListedIsFetchedWhenItsTableMissesAFile)
 {
+    namespace fs = std::filesystem;
+    const fs::path list = packageFile(std::string(kPackageFolder) + "/.unpacked-files");
+    struct Row {
+        const char* name;
+        /// A file of the package that is gone, and what the table says of it.
+        const char* gone;
+        const char* missed;
+    };
+    const Row rows[] = {
+        {"package_unlisted", nullptr, nullptr},
+        {"package_unlisted_file_gone", kCards, "missing picture \"game/card.png\""},
+    };
     expectTable("package_installed");
-    std::filesystem::remove(packageFile(std::string(kPackageFolder) + "/.unpacked-files"));
-    const size_t before = downloads();
-    restart();
-    expectTable("package_unlisted");
-    EXPECT_EQ(downloads(), before);
-    EXPECT_FALSE(logs.contains("is not whole"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(list);
+        if (row.gone) {
+            fs::remove(packageFile(row.gone));
+            logs.expectResourceError(row.missed);
+        }
+        logs.clear();
+        const size_t before = downloads();
+        restart();
+        sitDown(kLandlord);
+        EXPECT_EQ(downloads(), before) << "the first opening";
+        EXPECT_EQ(
+            logs.count("card.png is missing from the package of 斗地主 (game 200), which has no list of its files, "
+                       "so the package is fetched again at the game's next opening"),
+            row.gone ? 1u : 0u);
+
+        restart();
+        expectTable(row.name);
+        EXPECT_EQ(downloads() > before, row.gone != nullptr) << "the second opening";
+        EXPECT_EQ(fs::exists(list), row.gone != nullptr);
+        EXPECT_TRUE(!row.gone || fs::exists(packageFile(row.gone)));
+    }
 }
 
 TEST_F(PackageDamageTest, AnArchiveLeftByAnEndAfterTheInstallGoesAtTheNextOpening)
@@ -290,7 +332,7 @@ TEST_F(PackageDamageTest, AFileThatDoesNotReadHasThePackageFetchedAtTheNextOpeni
     restart();
     expectTable("package_fetched_after_unreadable_file");
     EXPECT_GT(downloads(), before);
-    EXPECT_EQ(logs.count("is not whole, so it is fetched again: a file of it did not read"), 1u);
+    EXPECT_EQ(logs.count("is not whole, so it is fetched again: a file of it was missing or did not read"), 1u);
 }
 
 TEST_F(PlazaTest, ClosedGamesAndGamesWithoutALobbyBlockNothing)
