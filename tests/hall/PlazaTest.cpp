@@ -13,6 +13,7 @@
 #include "hall/WebNotice.h"
 #include "tests/hall/HallJourney.h"
 #include "tests/support/Look.h"
+#include "tests/support/SmallDisk.h"
 
 #include <fstream>
 
@@ -190,16 +191,34 @@ TEST_F(PlazaTest, AFailedDownloadOrUnpackingCanBeTriedAgain)
     EXPECT_TRUE(launch(kLandlord));
 }
 
-TEST_F(PlazaTest, AFailureOnAFullDiskSaysSoUnderItsLine)
+TEST_F(PlazaTest, ADownloadOrUnpackingOnAFullDiskSaysSoUnderItsLine)
 {
-    ASSERT_TRUE(logIn());
-    auto& downloads = DownManager::getInstance();
-    // As the manager tells each failure when the disk is full.
-    for (const auto failed : {&DownManager::downloadFailed, &DownManager::unpackFailed}) {
-        (downloads.*failed)(kLandlord, DownManager::Failure::DiskFull);
-        settle();
-        lookAt("plaza_disk_full");
+    // Read before the client starts, where the engine's files do not yet know the writable path.
+    std::ifstream archive(engine::libraryDirectory() + (kPackage + 1), std::ios::binary);
+    const std::string package(std::istreambuf_iterator<char>(archive), {});
+    ASSERT_FALSE(package.empty());
+    struct Row {
+        const char* name;
+        /// What the disk has room for: nothing, or the archive but not what it unpacks to.
+        size_t room;
+    };
+    for (const Row& row : {Row{"download", 0}, Row{"unpacking", package.size() + (64 << 10)}}) {
+        SCOPED_TRACE(row.name);
+        support::FullDisk disk(folder.path(), row.room);
+        if (!disk.ready())
+            GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+        ASSERT_TRUE(logIn());
+        useBareLobby(kLandlord);
+        serve(kPackage, package);
+        auto& tile = *screen.find<hall::GameList>("game_kind_200");
+        screen.press(tile);
+        screen.release();
+        ASSERT_TRUE(screen.waitForText("资源加载失败\n磁盘空间不足"));
+        EXPECT_EQ(logs.count(row.room == 0 ? "download fail: the disk is full" : "解压失败: the disk is full"), 1u);
+        lookAt(std::string("plaza_disk_full_") + row.name);
         confirm("资源加载失败\n磁盘空间不足");
+        EXPECT_EQ(tile.progress(), nullptr);
+        stop();
     }
 }
 

@@ -33,7 +33,7 @@ bool mountSmallFilesystem(const fs::path& folder, const std::string& size)
            mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
 }
 
-FullDisk::FullDisk(fs::path folder) : m_folder(std::move(folder))
+FullDisk::FullDisk(fs::path folder, size_t room) : m_folder(std::move(folder))
 {
     // What the folder holds goes onto the new file system, which has room for it and a little more.
     const TempFolder held;
@@ -41,7 +41,7 @@ FullDisk::FullDisk(fs::path folder) : m_folder(std::move(folder))
     fs::copy(m_folder, held.path(), fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(held.path()))
         bytes += entry.is_regular_file() ? entry.file_size() + 4096 : 4096;
-    if (!mountSmallFilesystem(m_folder, std::to_string(bytes + (1 << 20))))
+    if (!mountSmallFilesystem(m_folder, std::to_string(bytes + room + (1 << 20))))
         return;
     fs::copy(held.path(), m_folder, fs::copy_options::recursive);
 
@@ -51,6 +51,8 @@ FullDisk::FullDisk(fs::path folder) : m_folder(std::move(folder))
         while (::write(filler, block.data(), size) == ssize_t(size)) {
         }
     }
+    const off_t filled = ::lseek(filler, 0, SEEK_END);
+    [[maybe_unused]] const int cut = ::ftruncate(filler, std::max<off_t>(filled - off_t(room), 0));
     ::fsync(filler);
     ::close(filler);
     m_ready = true;

@@ -11,10 +11,11 @@ namespace support {
 bool mountSmallFilesystem(const std::filesystem::path& folder, const std::string& size);
 
 /// A folder that is a full disk to what the test's thread writes there next, holding what it held: made on a small
-/// file system of the thread's own, which is filled up to the last byte. The folder is itself again when this goes.
+/// file system of the thread's own, which is filled up to the last byte but the room asked for. The folder is itself
+/// again when this goes.
 class FullDisk {
 public:
-    explicit FullDisk(std::filesystem::path folder);
+    explicit FullDisk(std::filesystem::path folder, size_t room = 0);
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk();
