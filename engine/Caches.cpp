@@ -129,10 +129,7 @@ std::shared_ptr<const Texture> TextureCache::adopt(const std::string& name, cons
         return m_textures[path] = std::make_shared<Texture>(std::move(*image));
     if (m_reported.insert(name).second)
         logResourceError(path.empty() ? "missing picture \"" + name + '"' : "corrupt picture \"" + path + '"');
-    if (path.empty())
-        files().missing(name);
-    else
-        files().unreadable(path);
+    files().didNotLoad(name, path);
     return nullptr;
 }
 
@@ -154,10 +151,7 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& picture)
     const auto list = plistValue(top, "frames");
     if (!list) {
         logResourceError((path.empty() ? "missing sheet \"" : "corrupt sheet \"") + plist + '"');
-        if (path.empty())
-            files().missing(plist);
-        else
-            files().unreadable(path);
+        files().didNotLoad(plist, path);
         return false;
     }
     const auto texture = textures().load(picture.empty() ? sheetPicture(path, top) : picture);
@@ -209,10 +203,7 @@ bool AnimationCache::addFile(const std::string& plist)
     const auto list = plistValue(loadPlist(document, path), "animations");
     if (!list) {
         logResourceError("missing or corrupt animation file \"" + plist + '"');
-        if (path.empty())
-            files().missing(plist);
-        else
-            files().unreadable(path);
+        files().didNotLoad(plist, path);
         return false;
     }
     for (const auto key : list.children("key")) {

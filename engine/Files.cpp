@@ -359,4 +359,48 @@ Mended mendDamagedFile(const std::string& path, std::string_view what, std::stri
     return {.written = true, .bytes = kept, .line = said};
 }
 
+SavedFile::SavedFile(std::string path, std::string what) : m_path(std::move(path)), m_what(std::move(what)) {}
+
+void SavedFile::setSound()
+{
+    m_state = State::Sound;
+}
+
+void SavedFile::setDamaged(std::string outcome)
+{
+    m_state = State::Damaged;
+    m_outcome = std::move(outcome);
+}
+
+void SavedFile::moveAside(std::string_view outcome)
+{
+    m_state = keepDamagedFile(m_path, "The " + m_what, outcome) ? State::Sound : State::Refused;
+}
+
+bool SavedFile::save(std::string_view content)
+{
+    switch (m_state) {
+    case State::Refused:
+        return false;
+    case State::Damaged: {
+        const Mended mended = mendDamagedFile(m_path, "The " + m_what, m_outcome, content);
+        if (mended.written || mended.error != m_failure)
+            logWarning(mended.line);
+        m_state = mended.written ? State::Sound : State::Damaged;
+        m_failure = mended.error;
+        return mended.written;
+    }
+    case State::Sound:
+        break;
+    }
+    if (writeFileAtomically(m_path, content)) {
+        m_failure = 0;
+        return true;
+    }
+    if (errno != m_failure)
+        logWarning("Cannot save the " + m_what + " " + m_path + " (" + std::strerror(errno) + ")");
+    m_failure = errno;
+    return false;
+}
+
 } // namespace engine

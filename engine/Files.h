@@ -37,6 +37,15 @@ public:
     /// Told, on the engine thread, the name of a picture, sheet, animation or layout that was asked for and that no
     /// search path holds. Asking whether a file is there tells nothing.
     Signal<const std::string&> missing;
+    /// Tells one of the two for a file asked for by that name that did not load: `missing` when the path it resolved
+    /// to is empty, else `unreadable`.
+    void didNotLoad(const std::string& name, const std::string& path)
+    {
+        if (path.empty())
+            missing(name);
+        else
+            unreadable(path);
+    }
 
 private:
     std::string m_writablePath;
@@ -80,5 +89,34 @@ struct Mended {
 /// by an earlier start are not kept twice. A folder in the file's place is moved aside first.
 Mended mendDamagedFile(const std::string& path, std::string_view what, std::string_view outcome,
                        std::string_view content);
+
+/// The saves of one file of the writable path that is read at start and may be found damaged. A damaged file is
+/// mended by the next save, with `mendDamagedFile`, and until then every save tries again. A save that fails says why,
+/// once for the saves that fail alike.
+class SavedFile {
+public:
+    /// `what` names the file in the log: "store" says "The store <path> …" and "Cannot save the store <path> …".
+    SavedFile(std::string path, std::string what);
+
+    const std::string& path() const { return m_path; }
+    /// What stands at the path reads whole, or there is nothing.
+    void setSound();
+    /// What stands at the path does not read whole; the line on its mend ends with the outcome.
+    void setDamaged(std::string outcome);
+    /// What stands at the path does not read and nothing of it is kept: it is moved aside now, with `keepDamagedFile`.
+    /// When it cannot be, nothing is saved over it.
+    void moveAside(std::string_view outcome);
+
+    /// Whether the content is now in the file's place.
+    bool save(std::string_view content);
+
+private:
+    std::string m_path;
+    std::string m_what;
+    enum class State { Sound, Damaged, Refused } m_state = State::Sound;
+    std::string m_outcome;
+    /// errno of the last save that failed; 0 after a save.
+    int m_failure = 0;
+};
 
 } // namespace engine

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <ranges>
 
@@ -46,7 +45,7 @@ std::optional<std::pair<std::string, std::string>> keyOfLine(std::string_view li
 
 Store::Store() : Store(std::filesystem::path(files().writablePath()) / kFileName) {}
 
-Store::Store(std::filesystem::path file) : m_file(std::move(file))
+Store::Store(std::filesystem::path file) : m_file(std::move(file)), m_saving(m_file.string(), "store")
 {
     load();
 }
@@ -182,9 +181,9 @@ void Store::load()
     }
 
     const size_t kept = m_values.size();
-    m_outcome = kept == 0   ? std::string("starting with an empty one")
-                : kept == 1 ? std::string("the one value that reads whole is kept")
-                            : format("the %zu values that read whole are kept", kept);
+    std::string outcome = kept == 0   ? std::string("starting with an empty one")
+                          : kept == 1 ? std::string("the one value that reads whole is kept")
+                                      : format("the %zu values that read whole are kept", kept);
     for (const Vital& vital : vitals()) {
         if (m_values.contains(vital.key))
             continue;
@@ -194,10 +193,10 @@ void Store::load()
             value = vital.readBack(line->second);
         if (value)
             m_values[vital.key] = *value;
-        m_outcome += ", and " + vital.name +
-                     (value ? " is read back from its damaged line" : " does not read, so a new one is made");
+        outcome += ", and " + vital.name +
+                   (value ? " is read back from its damaged line" : " does not read, so a new one is made");
     }
-    m_mending = true;
+    m_saving.setDamaged(std::move(outcome));
     save();
 }
 
@@ -220,20 +219,7 @@ void Store::save()
     }
     text += "\n}\n";
 
-    const std::string path = m_file.string();
-    if (m_mending) {
-        const Mended mended = mendDamagedFile(path, "The store", m_outcome, text);
-        if (mended.written || mended.error != m_failure)
-            logWarning(mended.line);
-        m_mending = !mended.written;
-        m_failure = mended.error;
-    } else if (!writeFileAtomically(path, text)) {
-        if (errno != m_failure)
-            logWarning("Cannot save the store " + path + " (" + std::strerror(errno) + ")");
-        m_failure = errno;
-    } else {
-        m_failure = 0;
-    }
+    m_saving.save(text);
 }
 
 Store& store()

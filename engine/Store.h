@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,12 +65,7 @@ private:
     std::filesystem::path m_file;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_values;
-    /// While the damaged bytes stand in the file's place, and a save must keep them aside first.
-    bool m_mending = false;
-    /// What the line on the damage ends with.
-    std::string m_outcome;
-    /// errno of the last save that failed, so that a full disk is said once; 0 after a save.
-    int m_failure = 0;
+    SavedFile m_saving;
 };
 
 Store& store();

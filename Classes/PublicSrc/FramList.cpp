@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <cstring>
 #include <filesystem>
 
 #include <utf8cpp/utf8.h>
@@ -18,7 +17,6 @@ constexpr int kFactor = 73;
 constexpr int kInverseFactor = 249;
 constexpr int kShift = 91;
 constexpr size_t kLongestText = 32;
-constexpr char kWhat[] = "The remembered accounts file";
 
 char AccountEncrypt(char plain)
 {
@@ -76,9 +74,8 @@ CFramList::Kind CFramList::kindOf(const Record& record)
 void CFramList::readAccountList()
 {
     m_records = {};
-    m_mending = false;
-    m_saves = true;
-    const std::string path = getFilePaht();
+    m_saving.setSound();
+    const std::string path = m_saving.path();
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
         return engine::logInfo("无纪录");
@@ -99,38 +96,20 @@ void CFramList::readAccountList()
         if (kindOf(read[i]) == Kind::Account)
             m_records[kept++] = read[i];
     }
-    if (kept == 0) {
-        m_saves = engine::keepDamagedFile(path, kWhat, "no account is remembered");
-        return;
-    }
-    m_outcome = kept == 1 ? std::string("the one whole account is kept")
-                          : engine::format("the %zu whole accounts are kept", kept);
+    if (kept == 0)
+        return m_saving.moveAside("no account is remembered");
     // Read again while its mended form still cannot be written, it is not said again.
-    m_mending = true;
+    m_saving.setDamaged(kept == 1 ? std::string("the one whole account is kept")
+                                  : engine::format("the %zu whole accounts are kept", kept));
     saveAccountList();
 }
 
 void CFramList::saveAccountList()
 {
-    if (!m_saves)
-        return;
     std::string content;
     for (const Record& record : m_records)
         std::ranges::transform(record, std::back_inserter(content), AccountEncrypt);
-    const std::string path = getFilePaht();
-    if (m_mending) {
-        const engine::Mended mended = engine::mendDamagedFile(path, kWhat, m_outcome, content);
-        if (mended.written || mended.error != m_failure)
-            engine::logWarning(mended.line);
-        m_mending = !mended.written;
-        m_failure = mended.error;
-    } else if (!engine::writeFileAtomically(path, content)) {
-        if (errno != m_failure)
-            engine::logWarning("Cannot save the remembered accounts file " + path + " (" + std::strerror(errno) + ")");
-        m_failure = errno;
-    } else {
-        m_failure = 0;
-    }
+    m_saving.save(content);
 }
 
 size_t CFramList::AccountListCount() const

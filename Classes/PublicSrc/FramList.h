@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Files.h"
+
 #include <array>
 #include <string>
 
@@ -49,14 +51,7 @@ private:
     void insertAccountList(const Record& record);
 
     std::array<Record, kStoredRecords> m_records{};
-    /// Cleared when a damaged file could not be moved aside.
-    bool m_saves = true;
-    /// While the damaged bytes stand in the file's place, and a save must keep them aside first.
-    bool m_mending = false;
-    /// What the line on the damage ends with.
-    std::string m_outcome;
-    /// errno of the last save that failed, so that a full disk is said once; 0 after a save.
-    int m_failure = 0;
+    engine::SavedFile m_saving{getFilePaht(), "remembered accounts file"};
 };
 
 } // namespace hall

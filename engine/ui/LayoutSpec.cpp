@@ -34,8 +34,7 @@ Json readLayout(const std::string& name)
     const auto text = files().read(file);
     if (!text) {
         logResourceError("Missing layout " + file);
-        if (files().resolve(file).empty())
-            files().missing(file);
+        files().didNotLoad(file, files().resolve(file));
         return {};
     }
     std::string error = "it is no object";
@@ -43,7 +42,7 @@ Json readLayout(const std::string& name)
     if (root.isObject())
         return root;
     logResourceError("Broken layout " + file + ": " + error);
-    files().unreadable(files().resolve(file));
+    files().didNotLoad(file, files().resolve(file));
     return {};
 }
 
