@@ -2,7 +2,12 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "host/Replies.h"
+
+#include <array>
+
+#include <sodium.h>
 
 namespace host {
 
@@ -10,19 +15,41 @@ namespace {
 
 using Text = const std::string&;
 
-/// Stands in for an analytics service by logging what it is told.
+/// Stands in for an analytics service by logging what it is told. The device identifier proves a channel account, so
+/// the log has a short digest of it in its place, which tells installations apart and gives nothing away.
 class LoggedAnalytics final : public Analytics {
 public:
     std::string deviceId() override { return current().getMachineID(); }
-    void reportError(Text event, Text text) override { engine::logInfo("analytics: " + event + ": " + text); }
-    void beginLevel(Text name) override { engine::logInfo("analytics: level begun: " + name); }
-    void completeLevel(Text name) override { engine::logInfo("analytics: level completed: " + name); }
-    void failLevel(Text name) override { engine::logInfo("analytics: level failed: " + name); }
+    void reportError(Text event, Text text) override { log(event + ": " + text); }
+    void beginLevel(Text name) override { log("level begun: " + name); }
+    void completeLevel(Text name) override { log("level completed: " + name); }
+    void failLevel(Text name) override { log("level failed: " + name); }
+
+private:
+    void log(std::string text)
+    {
+        const std::string id = deviceId();
+        if (!id.empty()) {
+            for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at))
+                text.replace(at, id.size(), digestOf(id));
+        }
+        engine::logInfo("analytics: " + text);
+    }
+
+    static std::string digestOf(const std::string& id)
+    {
+        std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
+        if (sodium_init() < 0)
+            return "<installation>";
+        crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(id.data()), id.size(),
+                           nullptr, 0);
+        return engine::format("<installation %02x%02x%02x%02x>", digest[0], digest[1], digest[2], digest[3]);
+    }
 };
 
 struct Installed {
     std::shared_ptr<Host> host = std::make_shared<Host>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<LoggedAnalytics>();
+    std::shared_ptr<Analytics> analytics = loggedAnalytics();
 };
 
 void unavailable(Text what)
@@ -144,6 +171,11 @@ void Host::zhifubaoConfig(Text, Text, Text, Text) {}
 void Host::zhifubaopay(float, Text, Text)
 {
     failPayment(&Replies::zhifubaoResult);
+}
+
+std::shared_ptr<Analytics> loggedAnalytics()
+{
+    return std::make_shared<LoggedAnalytics>();
 }
 
 Host& current()

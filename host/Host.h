@@ -69,7 +69,10 @@ public:
     virtual void zhifubaopay(float amount, const std::string& orderId, const std::string& product);
 };
 
-/// The host and the analytics service of the running client. Until others are installed they are a plain Host and an
+/// An analytics service that only logs what it is told, the desktop's: the device identifier never reaches the log.
+std::shared_ptr<Analytics> loggedAnalytics();
+
+/// The host and the analytics service of the running client. Until others are installed they are a plain Host and the
 /// analytics service that only logs.
 Host& current();
 Analytics& analytics();

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "hall/Loading.h"
 #include "hall/Regist.h"
+#include "host/Host.h"
 #include "host/Replies.h"
 #include "tests/hall/HallJourney.h"
 #include "tests/support/Look.h"
@@ -56,6 +57,27 @@ TEST_F(LoginTest, AnAccountLogsOnAndNextTimeByItself)
     EXPECT_THAT(sent(Line::Login, 100, 2), ElementsAre(request, request));
     EXPECT_THAT(host.calls("thirdLogin"), SizeIs(1));
     EXPECT_EQ(fetched("/APPService/RXDownService.ashx").back().field("ID"), "508");
+}
+
+// The installation identifier proves a channel account, so the desktop's analytics logs the login event with a digest
+// of it in its place.
+TEST_F(LoginTest, TheLogHoldsNeitherTheInstallationIdentifierNorTheChannelAccount)
+{
+    for (const bool channel : {true, false}) {
+        SCOPED_TRACE(channel ? "a channel login" : "an account login");
+        host.account = channel ? "" : "alice";
+        logs.clear();
+        start();
+        host::install(host::loggedAnalytics());
+        ASSERT_TRUE(logIn());
+        const std::string id = host.getMachineID();
+        ASSERT_THAT(id, SizeIs(24));
+        EXPECT_EQ(logs.count("analytics: LoginName: 60000"), 1u);
+        EXPECT_EQ(logs.count(" - <installation "), 1u);
+        for (const std::string& secret : {id, "pc" + id})
+            EXPECT_FALSE(logs.contains(secret)) << secret;
+        stop();
+    }
 }
 
 TEST_F(LoginTest, ChangingTheAccountStopsTheAutomaticLoginUntilTheNextLogon)

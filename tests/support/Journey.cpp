@@ -10,6 +10,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "engine/Store.h"
 #include "engine/Text.h"
 #include "fishing/screen/LkpyLevelMap.h"
 
@@ -232,8 +233,11 @@ void Journey::changeGold(int chair, int64_t gold)
 void Journey::expectNoSecretInLog() const
 {
     const HallDataMgr& hall = HallDataMgr::getInstance();
-    for (const std::string& secret : {host.password, hall.password, hall.bankPassword, hall.dynamicPassword,
-                                      hall.tablePassword, setting::kAuthCode(), setting::kSignatureText()}) {
+    // The installation identifier proves a channel account.
+    const std::string installation = engine::store().getString("installation_id");
+    for (const std::string& secret :
+         {host.password, hall.password, hall.bankPassword, hall.dynamicPassword, hall.tablePassword, installation,
+          setting::kAuthCode(), setting::kSignatureText()}) {
         EXPECT_FALSE(secret.size() >= kShortestSecret && logs.contains(secret)) << "the log shows " << secret;
     }
 }
