@@ -359,25 +359,125 @@ Mended mendDamagedFile(const std::string& path, std::string_view what, std::stri
     return {.written = true, .bytes = kept, .line = said};
 }
 
-SavedFile::SavedFile(std::string path, std::string what) : m_path(std::move(path)), m_what(std::move(what)) {}
+FileBytes readFileBytes(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {.error = errno};
+    FileBytes file;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, block, sizeof block);
+        if (count > 0) {
+            file.bytes.append(block, size_t(count));
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            file = {.error = errno};
+            break;
+        }
+    }
+    ::close(descriptor);
+    return file;
+}
+
+namespace {
+
+/// The files whose saves may be tried again. They live as long as the services that own them, which may outlast any
+/// static, so these are never destroyed.
+std::mutex& savedFilesMutex()
+{
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
+
+std::vector<SavedFile*>& savedFiles()
+{
+    static auto* const files = new std::vector<SavedFile*>;
+    return *files;
+}
+
+} // namespace
+
+SavedFile::SavedFile(std::string path, std::string what) : m_path(std::move(path)), m_what(std::move(what))
+{
+    const std::lock_guard lock(savedFilesMutex());
+    savedFiles().push_back(this);
+}
+
+SavedFile::~SavedFile()
+{
+    const std::lock_guard lock(savedFilesMutex());
+    std::erase(savedFiles(), this);
+}
 
 void SavedFile::setSound()
 {
+    const std::lock_guard lock(m_mutex);
     m_state = State::Sound;
 }
 
 void SavedFile::setDamaged(std::string outcome)
 {
+    const std::lock_guard lock(m_mutex);
     m_state = State::Damaged;
     m_outcome = std::move(outcome);
 }
 
 void SavedFile::moveAside(std::string_view outcome)
 {
+    const std::lock_guard lock(m_mutex);
     m_state = keepDamagedFile(m_path, "The " + m_what, outcome) ? State::Sound : State::Refused;
 }
 
+void SavedFile::setUnreadable(int error, std::string_view outcome)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state != State::Refused || m_failure != error) {
+        logWarning("The " + m_what + " " + m_path + " cannot be read (" + std::strerror(error) +
+                   "); nothing is saved over it" + (outcome.empty() ? "" : ", ") + std::string(outcome));
+    }
+    m_state = State::Refused;
+    m_failure = error;
+    m_unsaved.reset();
+}
+
 bool SavedFile::save(std::string_view content)
+{
+    bool written = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        written = write(content);
+        m_unsaved = written || m_state == State::Refused ? std::nullopt : std::optional<std::string>(content);
+    }
+    if (written)
+        retryFailedSaves(this);
+    return written;
+}
+
+bool SavedFile::retry()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_unsaved && write(*m_unsaved))
+        m_unsaved.reset();
+    return !m_unsaved;
+}
+
+void SavedFile::retryFailedSaves()
+{
+    retryFailedSaves(nullptr);
+}
+
+void SavedFile::retryFailedSaves(const SavedFile* except)
+{
+    const std::lock_guard lock(savedFilesMutex());
+    for (SavedFile* file : savedFiles()) {
+        if (file != except)
+            file->retry();
+    }
+}
+
+bool SavedFile::write(std::string_view content)
 {
     switch (m_state) {
     case State::Refused:

@@ -90,13 +90,24 @@ struct Mended {
 Mended mendDamagedFile(const std::string& path, std::string_view what, std::string_view outcome,
                        std::string_view content);
 
+/// A whole file's bytes, or errno of the step that failed: ENOENT when there is no file, EISDIR for a folder.
+struct FileBytes {
+    std::string bytes;
+    int error = 0;
+};
+FileBytes readFileBytes(const std::string& path);
+
 /// The saves of one file of the writable path that is read at start and may be found damaged. A damaged file is
 /// mended by the next save, with `mendDamagedFile`, and until then every save tries again. A save that fails says why,
-/// once for the saves that fail alike.
+/// once for the saves that fail alike, and its content is tried again with the next save of any such file that
+/// succeeds, and at the end of the run.
 class SavedFile {
 public:
     /// `what` names the file in the log: "store" says "The store <path> …" and "Cannot save the store <path> …".
     SavedFile(std::string path, std::string what);
+    ~SavedFile();
+    SavedFile(const SavedFile&) = delete;
+    SavedFile& operator=(const SavedFile&) = delete;
 
     const std::string& path() const { return m_path; }
     /// What stands at the path reads whole, or there is nothing.
@@ -106,17 +117,33 @@ public:
     /// What stands at the path does not read and nothing of it is kept: it is moved aside now, with `keepDamagedFile`.
     /// When it cannot be, nothing is saved over it.
     void moveAside(std::string_view outcome);
+    /// The file could not be opened or read, for the system's reason in errno `error`. That says nothing of its bytes,
+    /// so it is not damaged, and nothing is ever saved over it. One line says so and ends with the outcome, once for
+    /// the same reason.
+    void setUnreadable(int error, std::string_view outcome);
 
     /// Whether the content is now in the file's place.
     bool save(std::string_view content);
+    /// Tries the content of the last save that failed again. Whether nothing is left unsaved.
+    bool retry();
+    /// Tries again every file's content whose last save failed: the end of the run calls it.
+    static void retryFailedSaves();
 
 private:
+    /// Under the lock.
+    bool write(std::string_view content);
+    static void retryFailedSaves(const SavedFile* except);
+
     std::string m_path;
     std::string m_what;
+    /// Any thread may save, and a save of one file tries the others again.
+    std::mutex m_mutex;
     enum class State { Sound, Damaged, Refused } m_state = State::Sound;
     std::string m_outcome;
-    /// errno of the last save that failed; 0 after a save.
+    /// errno of the last save that failed, or of the reading that was refused; 0 after a save.
     int m_failure = 0;
+    /// The content of the last save, while it has not been written.
+    std::optional<std::string> m_unsaved;
 };
 
 } // namespace engine

@@ -146,6 +146,8 @@ Runtime::~Runtime()
 {
     director().clear();
     scheduler().clear();
+    // The last chance for what could not be saved, such as on a full disk that has room now.
+    SavedFile::retryFailedSaves();
     endServices();
     sudden::guardExit(false);
 }

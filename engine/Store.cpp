@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <ranges>
 
 namespace engine {
@@ -153,13 +152,17 @@ void Store::load()
 {
     std::error_code error;
     const auto status = std::filesystem::status(m_file, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return refuse(error.value());
     if (!std::filesystem::exists(status))
         return;
     std::string text;
     if (std::filesystem::is_regular_file(status)) {
-        std::ifstream in(m_file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), {});
-        if (const Json values = Json::parse(text); values.isObject() && !in.bad()) {
+        FileBytes file = readFileBytes(m_file);
+        if (file.error != 0)
+            return refuse(file.error);
+        text = std::move(file.bytes);
+        if (const Json values = Json::parse(text); values.isObject()) {
             for (const std::string& key : values.keys())
                 m_values[key] = values[key].asString();
             return;
@@ -198,6 +201,17 @@ void Store::load()
     }
     m_saving.setDamaged(std::move(outcome));
     save();
+}
+
+void Store::refuse(int error)
+{
+    std::string outcome;
+    for (const Vital& vital : vitals()) {
+        outcome += (outcome.empty() ? "so " : ", and ") + vital.name + " of this start is not kept";
+        if (!vital.whenLost.empty())
+            outcome += ", and " + vital.whenLost;
+    }
+    m_saving.setUnreadable(error, outcome);
 }
 
 void Store::save()

@@ -21,7 +21,7 @@ namespace engine {
 /// A file that does not read whole keeps its bytes: the values whose lines read whole are kept, and the file is
 /// replaced by them only once its bytes are kept beside it. Until then, on a full disk, the damaged file stays in its
 /// place and the next start reads it again. The file holds one `"key": "value"` line for each value, which is what
-/// makes that possible.
+/// makes that possible. A file that may not be read is not damaged: the store starts empty and saves nothing over it.
 class Store {
 public:
     /// Uses the file in the writable path.
@@ -54,12 +54,16 @@ public:
         std::string name;
         /// The value from what follows the key's colon on a line that does not read whole; nothing when it is lost.
         std::function<std::optional<std::string>(std::string_view)> readBack;
+        /// What the player finds when it is lost: "a channel login makes a new player".
+        std::string whenLost;
     };
     /// For the stores made after it: its owner's static initialisation declares it.
     static bool declare(Vital vital);
 
 private:
     void load();
+    /// The file could not be read, with that errno.
+    void refuse(int error);
     void save();
 
     std::filesystem::path m_file;

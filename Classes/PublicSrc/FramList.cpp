@@ -5,8 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <filesystem>
-
 #include <utf8cpp/utf8.h>
 
 namespace hall {
@@ -73,14 +71,21 @@ CFramList::Kind CFramList::kindOf(const Record& record)
 
 void CFramList::readAccountList()
 {
+    // While a save of the accounts still fails, they are newer than the file.
+    if (!m_saving.retry())
+        return;
     m_records = {};
-    m_saving.setSound();
-    const std::string path = m_saving.path();
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
+    const engine::FileBytes file = engine::readFileBytes(m_saving.path());
+    if (file.error == ENOENT) {
+        m_saving.setSound();
         return engine::logInfo("无纪录");
+    }
+    // A folder in the file's place holds no accounts, and goes aside as a damaged file would.
+    if (file.error != 0 && file.error != EISDIR)
+        return m_saving.setUnreadable(file.error, "and no account is remembered");
+    m_saving.setSound();
 
-    const std::string content = engine::files().read(path).value_or("");
+    const std::string& content = file.bytes;
     std::array<Record, kStoredRecords> read{};
     for (size_t i = 0; i < std::min(content.size(), kFileSize) / kRecordSize; ++i)
         std::ranges::transform(content.substr(i * kRecordSize, kRecordSize), read[i].begin(), AccountDecrypt);

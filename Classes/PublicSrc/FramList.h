@@ -26,7 +26,9 @@ public:
     /// A missing file holds no accounts. A file of another size, or with a record that is neither empty nor an account
     /// text with a stored password text, is damaged: of its records only the good ones before the first empty one are
     /// kept, in their order, and used. They are saved at once in its place once its bytes are kept beside it; until
-    /// then, on a full disk, the damaged file stays, and reading it again gives the same accounts.
+    /// then, on a full disk, the damaged file stays, and reading it again gives the same accounts. A file that may not
+    /// be read is not damaged: no account is remembered, and nothing is saved over it. While a save of the accounts
+    /// fails, reading keeps them as they are.
     void readAccountList();
     void saveAccountList();
 

@@ -26,17 +26,27 @@ constexpr size_t kIdentifierDigits = 24;
 constexpr uint8_t kChannelLogonMethod = 1;
 constexpr char kNoChooser[] = "此桌面无法打开选择图片的窗口";
 
-/// The identifier from its line in a damaged store, when all its digits are there in order: a stray byte among them,
-/// or the end of the line cut after them, does not lose the player's channel account.
-std::optional<std::string> readBackIdentifier(std::string_view line)
+/// The identifier from what follows its key on a damaged line: the first 24 hex digits after the value's opening
+/// quote, passing over other bytes. So a stray byte before the quote or among the digits, a line cut after them, or the
+/// next line joined to this one, does not lose the player's channel account.
+std::optional<std::string> readBackIdentifier(std::string_view value)
 {
+    if (const size_t quote = value.find('"'); quote != std::string_view::npos)
+        value.remove_prefix(quote + 1);
     std::string digits;
-    std::ranges::copy_if(line, std::back_inserter(digits), [](char c) { return std::isxdigit(uint8_t(c)); });
+    for (const char c : value) {
+        if (digits.size() == kIdentifierDigits)
+            break;
+        if (std::isxdigit(uint8_t(c)))
+            digits += c;
+    }
     return digits.size() == kIdentifierDigits ? std::optional(digits) : std::nullopt;
 }
 
-[[maybe_unused]] const bool kDeclared = engine::Store::declare(
-    {.key = kInstallationKey, .name = "the installation identifier", .readBack = readBackIdentifier});
+[[maybe_unused]] const bool kDeclared = engine::Store::declare({.key = kInstallationKey,
+                                                                .name = "the installation identifier",
+                                                                .readBack = readBackIdentifier,
+                                                                .whenLost = "a channel login makes a new player"});
 
 } // namespace
 

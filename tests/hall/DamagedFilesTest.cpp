@@ -6,9 +6,14 @@
 #include "engine/Json.h"
 #include "engine/Store.h"
 #include "tests/hall/HallJourney.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/SmallDisk.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <random>
+#include <ranges>
 
 namespace hall_test {
 namespace {
@@ -68,6 +73,30 @@ Damage identifierDigits(bool strayByte)
     };
 }
 
+/// The identifier's line joined to the next one, its newline damaged into another byte; or with a stray digit between
+/// the colon and the value's quote.
+Damage identifierLine(bool joined)
+{
+    return [joined](const std::string& sound) {
+        std::string damaged = sound;
+        const size_t key = damaged.find("\"installation_id\": \"");
+        if (joined)
+            damaged[damaged.find('\n', key)] = '\x0b';
+        else
+            damaged.insert(key + 19, "1");
+        return damaged;
+    };
+}
+
+/// Whether the text holds the line whole, alone on a line of its own as the store writes it.
+bool hasWholeLine(const std::string& text, const std::string& line)
+{
+    return std::ranges::any_of(std::views::split(text, '\n'), [&line](const auto part) {
+        const std::string_view each(part.begin(), part.end());
+        return each == line || each == line + ",";
+    });
+}
+
 constexpr char kNewIdentifier[] = "and the installation identifier does not read, so a new one is made";
 constexpr char kReadBack[] = "and the installation identifier is read back from its damaged line";
 
@@ -77,6 +106,8 @@ const Row kRows[] = {
      "the one value that reads whole is kept", true, true},
     {"StoreCutAfterTheIdentifiersDigits", File::Store, identifierDigits(false), kReadBack, true, true},
     {"StoreWithAStrayByteInTheIdentifier", File::Store, identifierDigits(true), kReadBack, true, true},
+    {"StoreWithTheIdentifiersLineJoinedToTheNext", File::Store, identifierLine(true), kReadBack, true, true},
+    {"StoreWithAStrayDigitBeforeTheIdentifiersQuote", File::Store, identifierLine(false), kReadBack, true, true},
     {"StoreEmpty", File::Store, [](const std::string&) { return ""; }, "is empty; starting with an empty one", false},
     {"StoreOfRandomBytes", File::Store, [](const std::string&) { return randomBytes(900); }, kNewIdentifier},
     {"AFolderInTheStoresPlace", File::Store, [](const std::string&) { return std::nullopt; },
@@ -177,7 +208,7 @@ TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
         for (const std::string key : {"GAME_200", "installation_id", "opt_mute"}) {
             const std::string line = engine::Json::quote(key) + ": " + engine::Json::quote(before.getString(key));
             ASSERT_TRUE(before.has(key)) << key;
-            const bool isWhole = damaged && damaged->find(line) != std::string::npos;
+            const bool isWhole = damaged && hasWholeLine(*damaged, line);
             const bool kept = isWhole || (key == std::string("installation_id") && row.sameIdentifier);
             EXPECT_EQ(engine::store().getString(key), kept ? before.getString(key) : "") << key;
         }
@@ -205,6 +236,63 @@ TEST_P(DamagedFilesTest, KeepsWhatReadsWholeAndTheBytesAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, DamagedFilesTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+const Row kMayNotBeRead[] = {
+    {"Store", File::Store, nullptr,
+     "so the installation identifier of this start is not kept, and a channel login makes a new player", false},
+    {"Accounts", File::Accounts, nullptr, "and no account is remembered", false},
+};
+
+using MayNotBeRead = DamagedFilesTest;
+
+// A file that this user may not read, such as one left by a run as another user, says nothing of its bytes: it is not
+// damaged, the line gives the system's reason, and nothing is moved, kept or saved over it.
+TEST_P(MayNotBeRead, IsLeftAsItIsAndTheLineSaysWhy)
+{
+    const Row& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(runFirst());
+    const Bytes firstLogon = sent(Line::Login, 100, row.file == File::Store ? 4 : 2).back();
+    const size_t accountLogons = sent(Line::Login, 100, 2).size();
+    stop();
+    const fs::path path = folder.path() / fileName();
+    const std::string sound = folder.read(fileName());
+    fs::permissions(path, fs::perms::none);
+    {
+        const support::FileModesHold modes;
+        if (const int file = ::open(path.c_str(), O_RDONLY); file >= 0) {
+            ::close(file);
+            GTEST_SKIP() << "this machine lets the test read a file of mode 0000";
+        }
+        logs.clear();
+        start();
+        screen.advance(1);
+        if (row.file == File::Store) {
+            // A new player, whose identifier is not kept.
+            ASSERT_TRUE(logIn());
+            EXPECT_NE(sent(Line::Login, 100, 4).back(), firstLogon);
+        } else {
+            EXPECT_THAT(sent(Line::Login, 100, 2), SizeIs(accountLogons));
+            ASSERT_TRUE(logIn());
+            EXPECT_EQ(sent(Line::Login, 100, 2).back(), firstLogon);
+        }
+        stop();
+    }
+    EXPECT_THAT(
+        said(path.string()),
+        ElementsAre(AllOf(HasSubstr(path.string() + " cannot be read (Permission denied); nothing is saved over it"),
+                          HasSubstr(row.said))));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.read(fileName()), sound);
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (const std::string name = entry.path().filename().string(); name.starts_with(fileName()))
+            beside.push_back(name);
+    }
+    EXPECT_THAT(beside, ElementsAre(fileName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStart, MayNotBeRead, testing::ValuesIn(kMayNotBeRead),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 const Row kOnAFullDisk[] = {

@@ -318,5 +318,43 @@ TEST_F(LoginTest, TheAccountsFileKeepsTheNewestThree)
     EXPECT_EQ(stored(), "G F E ");
 }
 
+// An account that logs on while the disk is full is remembered once there is room: with the next save of the store, or
+// at the latest when the client ends.
+TEST_F(LoginTest, AnAccountThatLogsOnOnAFullDiskIsRememberedOnceThereIsRoom)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = folder.path() / "list.data";
+    for (const bool byTheStore : {true, false}) {
+        SCOPED_TRACE(byTheStore ? "saved with the store" : "saved at the end");
+        support::FullDisk disk(folder.path());
+        if (!disk.ready())
+            GTEST_SKIP() << "this machine lets no test mount a file system of its own";
+        logs.clear();
+        ASSERT_TRUE(logIn());
+        EXPECT_EQ(
+            logs.count("Cannot save the remembered accounts file " + path.string() + " (No space left on device)"), 1u);
+        EXPECT_FALSE(fs::exists(path));
+
+        disk.makeRoom();
+        if (byTheStore) {
+            // Closing the settings saves the options.
+            screen.tap("set_btn");
+            screen.tap("Button_quite");
+            screen.tap("Button_close");
+            EXPECT_TRUE(fs::exists(path));
+        } else {
+            EXPECT_FALSE(fs::exists(path));
+        }
+        const size_t logons = sent(Line::Login, 100, 2).size();
+        stop();
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path), 330u);
+        start();
+        ASSERT_TRUE(reachPlaza());
+        EXPECT_THAT(sent(Line::Login, 100, 2), SizeIs(logons + 1));
+        stop();
+    }
+}
+
 } // namespace
 } // namespace hall_test
