@@ -361,7 +361,8 @@ Mended mendDamagedFile(const std::string& path, std::string_view what, std::stri
 
 FileBytes readFileBytes(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe in the file's place reads as empty, rather than waiting for a writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return {.error = errno};
     FileBytes file;
