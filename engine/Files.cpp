@@ -64,20 +64,6 @@ std::string damagedName(const std::string& path, int count)
     return path + ".damaged-" + stamp + (count > 1 ? format("-%d", count) : "");
 }
 
-/// A name for damaged bytes beside the path, free when it is taken: moves what stands at the path there.
-std::optional<std::string> moveAside(const std::string& path)
-{
-    constexpr int kMostNames = 100;
-    for (int count = 1; count <= kMostNames; ++count) {
-        std::string kept = damagedName(path, count);
-        if (moveToFreeName(path, kept))
-            return kept;
-        if (errno != EEXIST && errno != ENOTEMPTY)
-            break;
-    }
-    return std::nullopt;
-}
-
 /// The name beside the path that is already a second name of the same file, from an earlier start that found these
 /// bytes and could not replace them.
 std::optional<std::string> keptBefore(const std::string& path)
@@ -160,6 +146,19 @@ bool writeTemporary(const std::string& path, std::string_view content, std::stri
 }
 
 } // namespace
+
+std::optional<std::string> moveAside(const std::string& path)
+{
+    constexpr int kMostNames = 100;
+    for (int count = 1; count <= kMostNames; ++count) {
+        std::string kept = damagedName(path, count);
+        if (moveToFreeName(path, kept))
+            return kept;
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            break;
+    }
+    return std::nullopt;
+}
 
 Files::Files()
     : m_writablePath(absoluteFolder(runtimeOptions().writablePath, libraryDirectory() + "Writable")),

@@ -63,6 +63,11 @@ bool writeAll(int descriptor, std::string_view content);
 /// owner may read the file. On failure errno says why, and the old content stands.
 bool writeFileAtomically(const std::string& path, std::string_view content);
 
+/// Moves what stands at the path (a file, a folder with what it holds, a link) aside, beside it, under a name of its
+/// own that a later damage does not take: the path, ".damaged-" and the time. The new name; nothing, with errno set,
+/// when it could not be moved, and then it stands where it stood.
+std::optional<std::string> moveAside(const std::string& path);
+
 /// For a file that does not read: moves what stands at the path (the file, or a folder in its place) aside, beside it,
 /// under a name of its own that a later damage does not take, and logs one line that names both and ends with the
 /// outcome ("starting with an empty one"). An empty file has nothing to keep and is removed. Returns whether the path

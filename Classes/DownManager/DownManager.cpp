@@ -301,10 +301,13 @@ void DownManager::unpack(const fs::path& package)
     report(Outcome::Downloaded);
     const fs::path into = package.parent_path();
     const std::string folder = packageFolderOf(package.filename().string());
-    // A list of the version before would pass a package that is only partly replaced.
-    removePackageList(into, folder);
     WriteFailure failure;
-    const auto unpackedFiles = extractZip(package, into, &failure);
+    std::optional<std::vector<UnpackedFile>> unpackedFiles;
+    if (clearPackageWay(package, into, folder, failure)) {
+        // A list of the version before would pass a package that is only partly replaced.
+        removePackageList(into, folder);
+        unpackedFiles = extractZip(package, into, &failure);
+    }
     // Without its list the package would count as one unpacked before the lists were kept, and a name that it never
     // had would send it to be fetched again after each install.
     if (unpackedFiles && !writePackageList(into, folder, *unpackedFiles)) {

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -63,6 +65,17 @@ std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
         files.push_back({std::string(line->substr(space + 1)), *size});
     }
     return rest.empty() && files.size() == *count ? std::optional(std::move(files)) : std::nullopt;
+}
+
+/// What unpacking puts at a path.
+enum class Wanted { Folder, File };
+
+/// What stands at a path, for a log line.
+const char* kindOf(const fs::file_status& status)
+{
+    if (fs::is_directory(status))
+        return "a folder";
+    return fs::is_regular_file(status) ? "a file" : "a special file";
 }
 
 std::string describe(const std::vector<std::string>& damage)
@@ -145,4 +158,59 @@ std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const
     if (damage.empty())
         return std::nullopt;
     return describe(damage);
+}
+
+bool clearPackageWay(const fs::path& archive, const fs::path& unpackedInto, const std::string& folder,
+                     WriteFailure& failure)
+{
+    const auto entries = archiveEntryNames(archive);
+    if (!entries)
+        return true;
+    const std::string list = folder + '/' + kPackageListName;
+    // Ordered by name, a folder comes before what it holds, so that a link is met before the way through it.
+    std::map<std::string, Wanted> wanted{{folder, Wanted::Folder}, {list, Wanted::File}};
+    for (const std::string& entry : *entries) {
+        const bool isFolder = entry.ends_with('/');
+        const std::string name = isFolder ? entry.substr(0, entry.size() - 1) : entry;
+        for (size_t slash = name.find('/'); slash != name.npos; slash = name.find('/', slash + 1))
+            wanted[name.substr(0, slash)] = Wanted::Folder;
+        // A name that the archive has as a file and as a folder fails the unpacking either way.
+        wanted.try_emplace(name, isFolder ? Wanted::Folder : Wanted::File);
+    }
+
+    struct Blocker {
+        fs::path path;
+        fs::file_status status;
+        const char* place;
+    };
+    std::vector<Blocker> blockers;
+    for (const auto& [name, want] : wanted) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(unpackedInto / name, error);
+        // What is below a link is not looked at, nor moved: it may be anywhere.
+        if (fs::is_symlink(status))
+            return true;
+        const bool fits = want == Wanted::Folder ? fs::is_directory(status) : fs::is_regular_file(status);
+        if (!fs::exists(status) || fits)
+            continue;
+        const char* place = name == folder           ? "the package's folder"
+                            : name == list           ? "the package's list of files"
+                            : want == Wanted::Folder ? "a folder of the package"
+                                                     : "a file of the package";
+        blockers.push_back({unpackedInto / name, status, place});
+    }
+
+    for (const Blocker& blocker : blockers) {
+        const std::string what =
+            format("%s is %s where %s should be", blocker.path.c_str(), kindOf(blocker.status), blocker.place);
+        const std::optional<std::string> kept = engine::moveAside(blocker.path);
+        if (!kept) {
+            const int error = errno != 0 ? errno : EIO;
+            engine::logWarning(format("%s, and it cannot be moved aside (%s)", what.c_str(), std::strerror(error)));
+            failure = {blocker.path, error};
+            return false;
+        }
+        engine::logWarning(format("%s; it is moved to %s", what.c_str(), kept->c_str()));
+    }
+    return true;
 }

@@ -28,3 +28,11 @@ bool hasPackageList(const std::filesystem::path& unpackedInto, const std::string
 /// What keeps the package from being whole, for a log line; nothing when each listed file is there at its size. Without
 /// a list the package counts as whole when its folder holds anything.
 std::optional<std::string> findPackageDamage(const std::filesystem::path& unpackedInto, const std::string& folder);
+
+/// Moves aside whatever stands where unpacking the archive puts a folder or a file and is the other kind of thing, and
+/// a folder in the list's place, each beside itself under a ".damaged-" name and with a log line: else each opening
+/// would download the package and fail to unpack it. Nothing is removed. False, with the failure, when something could
+/// not be moved; then nothing may be unpacked. An archive that does not read, or whose way passes a link, moves
+/// nothing, as the unpacking refuses it.
+bool clearPackageWay(const std::filesystem::path& archive, const std::filesystem::path& unpackedInto,
+                     const std::string& folder, WriteFailure& failure);

@@ -124,6 +124,19 @@ std::optional<std::vector<UnpackedFile>> extractZip(const fs::path& archive, con
     return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> archiveEntryNames(const fs::path& archive)
+{
+    const Archive zip(unzOpen64(archive.c_str()));
+    std::vector<std::string> names;
+    const auto keep = [&names](const std::string& name) {
+        names.push_back(name);
+        return true;
+    };
+    if (zip && everyEntry(zip.get(), keep))
+        return names;
+    return std::nullopt;
+}
+
 bool WriteFailure::isDiskFull() const
 {
     return error == ENOSPC || error == EDQUOT;

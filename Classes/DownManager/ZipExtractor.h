@@ -32,3 +32,7 @@ struct WriteFailure {
 /// cannot be written is told to `failure`.
 std::optional<std::vector<UnpackedFile>>
 extractZip(const std::filesystem::path& archive, const std::filesystem::path& folder, WriteFailure* failure = nullptr);
+
+/// The names of an archive's entries, a folder's ending in a slash, in the archive's order; nothing when the archive
+/// does not read, or holds a link or a name that would lead out of the folder, which `extractZip` refuses.
+std::optional<std::vector<std::string>> archiveEntryNames(const std::filesystem::path& archive);

@@ -6,14 +6,18 @@
 #include "DownManager/ZipExtractor.h"
 #include "core/GameEvents.h"
 #include "core/MultiPlatformMgr.h"
+#include "engine/Files.h"
 #include "engine/Store.h"
 #include "host/Host.h"
 #include "host/Replies.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SmallDisk.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <linux/fs.h>
 #include <minizip/zip.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -446,6 +450,113 @@ TEST(PackageFiles, FindWhatIsGoneOrShort)
         ASSERT_TRUE(writePackageList(folder.path(), packageFolderOf("/Packages/Game.zip"), *files));
         row.apply(folder.path() / "Game");
         EXPECT_EQ(findPackageDamage(folder.path(), "Game"), row.found) << row.damage;
+    }
+}
+
+/// Keeps what a folder holds from being moved, even by the superuser, while it lives.
+class FrozenFolder {
+public:
+    explicit FrozenFolder(const fs::path& path) : m_path(path)
+    {
+        if (setImmutable(true))
+            m_refusal = EPERM;
+        // Without the right to set the flag, a folder that its owner may not write serves as well.
+        else if (geteuid() != 0 && chmod(path.c_str(), 0555) == 0)
+            m_refusal = EACCES;
+    }
+    ~FrozenFolder()
+    {
+        setImmutable(false);
+        chmod(m_path.c_str(), 0755);
+    }
+    /// Why a move out of the folder fails; 0 where this machine lets no test keep a folder from being changed.
+    int refusal() const { return m_refusal; }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int folder = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        bool set = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = set && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+        if (folder >= 0)
+            close(folder);
+        return set;
+    }
+
+    fs::path m_path;
+    int m_refusal = 0;
+};
+
+TEST_F(DownManagerTest, MovesWhatStandsInThePackagesWayAsideBeforeUnpacking)
+{
+    server.play(
+        {.package = makeZip({{"game/a.txt", "aaaa"}, {"game/art/", "", S_IFDIR | 0755}, {"game/art/b.png", "bb"}})});
+    const std::string kBytes = "the player's bytes";
+    enum class Way { Free, Frozen, ThroughALink };
+    struct Row {
+        /// What stands in the way, below the writable folder: a file, or with a slash at its end a folder that holds
+        /// one. Through a link, it is below a folder beside the writable one, which the link leads to.
+        std::string blocker;
+        /// The line on it after its path; a move ends in the name that it is moved to.
+        std::string said;
+        bool installs = true;
+        Way way = Way::Free;
+    };
+    const Row rows[] = {
+        {"game", " is a file where the package's folder should be; it is moved to "},
+        {"game/.unpacked-files/", " is a folder where the package's list of files should be; it is moved to "},
+        {"game/art", " is a file where a folder of the package should be; it is moved to "},
+        {"game/a.txt/", " is a folder where a file of the package should be; it is moved to "},
+        // The unpacking refuses a way through a link, and what lies beyond it is no part of the package.
+        {"b.png/", "", false, Way::ThroughALink},
+        {"game/art", " is a file where a folder of the package should be, and it cannot be moved aside (", false,
+         Way::Frozen},
+    };
+    const support::TempFolder beside;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.blocker);
+        fs::remove_all(folder.path() / "game");
+        fs::remove_all(beside.path() / "b.png");
+        if (row.way == Way::ThroughALink) {
+            fs::create_directories(folder.path() / "game");
+            fs::create_directory_symlink(beside.path(), folder.path() / "game/art");
+        }
+        const bool isFolder = row.blocker.ends_with('/');
+        const fs::path blocker = (row.way == Way::ThroughALink ? beside.path() : folder.path()) /
+                                 row.blocker.substr(0, row.blocker.size() - (isFolder ? 1 : 0));
+        const fs::path bytes = isFolder ? blocker / "kept" : blocker;
+        fs::create_directories(bytes.parent_path());
+        std::ofstream(bytes) << kBytes;
+        std::optional<FrozenFolder> frozen;
+        if (row.way == Way::Frozen && frozen.emplace(blocker.parent_path()).refusal() == 0)
+            GTEST_SKIP() << "this machine lets no test keep a folder from being changed";
+        heard.clear();
+        logs.clear();
+
+        downloads.createTaskforDown("/game.zip", folder.path(), 200);
+        ASSERT_TRUE(waitForReports(2));
+        const std::string refusal = frozen ? std::strerror(frozen->refusal()) : "";
+        frozen.reset();
+        EXPECT_THAT(heard, ElementsAre("downloaded 200", row.installs ? "unpacked 200" : "broken 200"));
+        const std::vector<fs::path> kept = support::keptAside(blocker);
+        EXPECT_THAT(kept, testing::SizeIs(row.installs ? 1 : 0));
+        if (kept.size() != (row.installs ? 1u : 0u))
+            continue;
+        // The player's bytes are there, moved aside or where they were.
+        const fs::path keptBytes = row.installs ? (isFolder ? kept[0] / "kept" : kept[0]) : bytes;
+        EXPECT_EQ(engine::files().read(keptBytes.string()), kBytes);
+        const std::string ending = row.installs ? kept[0].string() : refusal + ")";
+        EXPECT_EQ(logs.count(blocker.string() + row.said + ending), row.said.empty() ? 0u : 1u);
+        EXPECT_EQ(logs.count(" should be"), row.said.empty() ? 0u : 1u);
+        if (row.way == Way::Frozen) {
+            EXPECT_EQ(logs.count("解压失败: cannot write " + blocker.string() + " (" + refusal + ")"), 1u);
+        }
+        if (row.installs) {
+            EXPECT_EQ(findPackageDamage(folder.path(), "game"), std::nullopt);
+            EXPECT_EQ(folder.read("game/art/b.png"), "bb");
+        }
     }
 }
 

@@ -226,7 +226,8 @@ TEST_F(PlazaTest, ADownloadOrUnpackingOnAFullDiskSaysSoUnderItsLine)
 class PackageDamageTest : public PlazaTest {
 protected:
     std::filesystem::path packageFile(const std::string& name) const { return folder.path() / name; }
-    size_t downloads() { return fetched(kPackage).size(); }
+    /// The transfers of the archive, which a length request does not count as.
+    size_t downloads() { return std::ranges::count(fetched(kPackage), "GET", &standin::WebRequest::method); }
 
     /// Sits down at a table, which shows its art and its buttons.
     void expectTable(const std::string& shot)
@@ -241,19 +242,36 @@ protected:
 TEST_F(PackageDamageTest, APackageThatIsNotWholeIsFetchedAgainBeforeItsGameOpens)
 {
     namespace fs = std::filesystem;
+    const std::string list = std::string(kPackageFolder) + "/.unpacked-files";
     const auto cutShort = [this] { fs::resize_file(packageFile(kTableSheet), 1000); };
     const auto removeFile = [this] { fs::remove(packageFile(kCards)); };
     const auto removeFolder = [this] { fs::remove_all(packageFile(kPackageFolder)); };
+    // What stands in the package's way holds the player's bytes, which stay on the disk.
+    const auto fileForFolder = [this] {
+        fs::remove_all(packageFile(kPackageFolder));
+        folder.write(kPackageFolder, "the player's bytes");
+    };
+    const auto folderForList = [this, list] {
+        fs::remove(packageFile(list));
+        folder.write(list + "/kept", "the player's bytes");
+    };
     struct Row {
         const char* name;
         std::function<void()> damage;
         /// What the line says is wrong.
         const char* said;
+        /// What stands in the package's way, and why it is moved aside.
+        std::string blocker = {};
+        const char* why = nullptr;
     };
     const Row rows[] = {
         {"package_file_cut_short", cutShort, "RXRivOrIdi/game/game.png has 1000 of "},
         {"package_file_gone", removeFile, "RXRivOrIdi/game/card.png is gone"},
         {"package_folder_gone", removeFolder, "its folder RXRivOrIdi is gone"},
+        {"package_list_is_a_folder", folderForList, "its list of files RXRivOrIdi/.unpacked-files is damaged", list,
+         " is a folder where the package's list of files should be; it is moved to "},
+        {"package_folder_is_a_file", fileForFolder, "its folder RXRivOrIdi is gone", kPackageFolder,
+         " is a file where the package's folder should be; it is moved to "},
     };
     expectTable("package_installed");
     for (const Row& row : rows) {
@@ -263,9 +281,24 @@ TEST_F(PackageDamageTest, APackageThatIsNotWholeIsFetchedAgainBeforeItsGameOpens
         const size_t before = downloads();
         restart();
         expectTable(row.name);
-        EXPECT_GT(downloads(), before);
+        EXPECT_EQ(downloads(), before + 1) << "the first opening";
         EXPECT_EQ(logs.count("is not whole"), 1u);
         EXPECT_EQ(logs.count(row.said), 1u);
+        EXPECT_EQ(logs.count("it is moved to"), row.blocker.empty() ? 0u : 1u);
+        if (!row.blocker.empty()) {
+            const fs::path blocker = packageFile(row.blocker);
+            const std::vector<fs::path> kept = support::keptAside(blocker);
+            ASSERT_THAT(kept, SizeIs(1));
+            EXPECT_EQ(logs.count(blocker.string() + row.why + kept[0].string()), 1u);
+            const fs::path bytes = fs::is_directory(kept[0]) ? kept[0] / "kept" : kept[0];
+            EXPECT_EQ(engine::files().read(bytes.string()), "the player's bytes");
+            fs::remove_all(kept[0]);
+        }
+
+        restart();
+        expectTable(std::string(row.name) + "_again");
+        EXPECT_EQ(downloads(), before + 1) << "the second opening";
+        EXPECT_EQ(logs.count("is not whole"), 1u);
     }
 }
 

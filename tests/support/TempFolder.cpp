@@ -34,4 +34,14 @@ std::string TempFolder::read(const std::string& name) const
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& path)
+{
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        if (entry.path().filename().string().starts_with(path.filename().string() + ".damaged-"))
+            kept.push_back(entry.path());
+    }
+    return kept;
+}
+
 } // namespace support

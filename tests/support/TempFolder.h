@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -24,5 +25,8 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+/// The names beside a path that keep what stood at it when it was moved aside: its name, ".damaged-" and the time.
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& path);
 
 } // namespace support
