@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -35,13 +34,8 @@ std::optional<uint64_t> number(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-std::optional<std::vector<UnpackedFile>> readList(const fs::path& path)
+std::optional<std::vector<UnpackedFile>> readList(std::string_view content)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(text << file.rdbuf()))
-        return std::nullopt;
-    const std::string content = std::move(text).str();
     std::string_view rest(content);
     const auto nextLine = [&rest]() -> std::optional<std::string_view> {
         const size_t end = rest.find('\n');
@@ -129,18 +123,28 @@ bool hasPackageList(const fs::path& unpackedInto, const std::string& folder)
 
 std::optional<std::string> findPackageDamage(const fs::path& unpackedInto, const std::string& folder)
 {
-    const fs::path path = listPath(unpackedInto, folder);
     std::error_code error;
-    if (!fs::is_directory(unpackedInto / folder, error))
+    const fs::file_status status = fs::status(unpackedInto / folder, error);
+    if (!fs::is_directory(status)) {
+        if (fs::exists(status))
+            return format("its folder %s is %s", folder.c_str(), kindOf(status));
         return format("its folder %s is gone", folder.c_str());
-    if (!fs::exists(path, error)) {
+    }
+    const engine::FileBytes list = engine::readFileBytes(listPath(unpackedInto, folder).string());
+    const std::string listName = folder + '/' + kPackageListName;
+    if (list.error == ENOENT) {
         if (fs::is_empty(unpackedInto / folder, error))
             return format("its folder %s is empty", folder.c_str());
         return std::nullopt;
     }
-    const auto files = readList(path);
+    // A list that cannot be read says nothing of its bytes.
+    if (list.error == EISDIR)
+        return format("its list of files %s is a folder", listName.c_str());
+    if (list.error != 0)
+        return format("its list of files %s cannot be read (%s)", listName.c_str(), std::strerror(list.error));
+    const auto files = readList(list.bytes);
     if (!files)
-        return format("its list of files %s is damaged", (folder + '/' + kPackageListName).c_str());
+        return format("its list of files %s is damaged", listName.c_str());
 
     std::vector<std::string> damage;
     // Names relative to the open folder spare the look-up of its own path for each file.

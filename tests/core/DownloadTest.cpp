@@ -11,6 +11,7 @@
 #include "host/Host.h"
 #include "host/Replies.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/SmallDisk.h"
 
 #include <fcntl.h>
@@ -429,6 +430,21 @@ TEST(PackageFiles, FindWhatIsGoneOrShort)
          },
          "Game/a.txt is gone"},
         {"the folder gone", [](const fs::path& game) { fs::remove_all(game); }, "its folder Game is gone"},
+        {"a file in the folder's place",
+         [](const fs::path& game) {
+             fs::remove_all(game);
+             std::ofstream(game) << "x";
+         },
+         "its folder Game is a file"},
+        {"a folder in the list's place",
+         [](const fs::path& game) {
+             fs::remove(game / ".unpacked-files");
+             fs::create_directory(game / ".unpacked-files");
+         },
+         "its list of files Game/.unpacked-files is a folder"},
+        {"a list that may not be read",
+         [](const fs::path& game) { fs::permissions(game / ".unpacked-files", fs::perms::none); },
+         "its list of files Game/.unpacked-files cannot be read (Permission denied)"},
         {"the list cut short", [](const fs::path& game) { fs::resize_file(game / ".unpacked-files", 30); },
          "its list of files Game/.unpacked-files is damaged"},
         {"the list leading out",
@@ -449,6 +465,7 @@ TEST(PackageFiles, FindWhatIsGoneOrShort)
         ASSERT_TRUE(files);
         ASSERT_TRUE(writePackageList(folder.path(), packageFolderOf("/Packages/Game.zip"), *files));
         row.apply(folder.path() / "Game");
+        const support::FileModesHold modes;
         EXPECT_EQ(findPackageDamage(folder.path(), "Game"), row.found) << row.damage;
     }
 }

@@ -268,9 +268,9 @@ TEST_F(PackageDamageTest, APackageThatIsNotWholeIsFetchedAgainBeforeItsGameOpens
         {"package_file_cut_short", cutShort, "RXRivOrIdi/game/game.png has 1000 of "},
         {"package_file_gone", removeFile, "RXRivOrIdi/game/card.png is gone"},
         {"package_folder_gone", removeFolder, "its folder RXRivOrIdi is gone"},
-        {"package_list_is_a_folder", folderForList, "its list of files RXRivOrIdi/.unpacked-files is damaged", list,
+        {"package_list_is_a_folder", folderForList, "its list of files RXRivOrIdi/.unpacked-files is a folder", list,
          " is a folder where the package's list of files should be; it is moved to "},
-        {"package_folder_is_a_file", fileForFolder, "its folder RXRivOrIdi is gone", kPackageFolder,
+        {"package_folder_is_a_file", fileForFolder, "its folder RXRivOrIdi is a file", kPackageFolder,
          " is a file where the package's folder should be; it is moved to "},
     };
     expectTable("package_installed");
