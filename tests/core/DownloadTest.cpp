@@ -240,16 +240,15 @@ constexpr bool kThreadSanitizer = false;
 TEST_F(CurlDownTest, AFullDiskEndsTheDownloadAndItsLineSaysSo)
 {
     server.play({.package = std::string(1 << 20, 'x')});
-    const auto said = onFullDisk(folder.path(), [this] {
-        const bool cannotWrite = download() == CurlDown::Error::CannotWrite;
-        std::string lines = cannotWrite ? "" : "another error; ";
-        for (const std::string& line : logs.lines())
-            lines += line.starts_with("download fail") ? line : "";
-        return lines;
-    });
-    if (!said)
+    // The download writes on this thread, which alone sees the full disk.
+    const support::FullDisk disk(folder.path());
+    if (!disk.ready())
         GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
-    EXPECT_THAT(*said, testing::MatchesRegex("download fail: " + engine::format(kFullDisk, "game.zip")));
+    EXPECT_EQ(download(), CurlDown::Error::CannotWrite);
+    std::string said;
+    for (const std::string& line : logs.lines())
+        said += line.starts_with("download fail") ? line : "";
+    EXPECT_THAT(said, testing::MatchesRegex("download fail: " + engine::format(kFullDisk, "game.zip")));
     EXPECT_EQ(std::ssize(server.seen().askedOffsets), 1) << "a full disk is not asked again";
 }
 
@@ -273,13 +272,12 @@ TEST(ZipExtractor, SaysWhenTheDiskIsFull)
 {
     const support::TempFolder from, to;
     const std::string archive = from.write("a.zip", makeZip({{"game/big.bin", std::string(1 << 20, 'x')}}));
-    const auto said = onFullDisk(to.path(), [&] {
-        WriteFailure failure;
-        return extractZip(archive, to.path(), &failure) ? "unpacked" : failure.describe();
-    });
-    if (!said)
+    const support::FullDisk disk(to.path());
+    if (!disk.ready())
         GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
-    EXPECT_THAT(*said, testing::MatchesRegex(engine::format(kFullDisk, "game/big.bin")));
+    WriteFailure failure;
+    EXPECT_FALSE(extractZip(archive, to.path(), &failure));
+    EXPECT_THAT(failure.describe(), testing::MatchesRegex(engine::format(kFullDisk, "game/big.bin")));
 }
 
 TEST(ZipExtractor, ReportsDamage)
