@@ -383,9 +383,15 @@ TEST_F(WebPagesTest, APageSavesNothingAndHasNoMenu)
 
     const std::vector<std::pair<std::string, float>> links = {
         {"/update.sh", 1 / 8.0f}, {"/data.bin", 3 / 8.0f}, {"/notes.txt", 5 / 8.0f}, {"/x.html", 7 / 8.0f}};
+    // A link that asks to save may be refused before its request is sent.
+    const auto refused = [this](const std::string& path) {
+        return std::ranges::any_of(logs.lines(), [&path](const std::string& line) {
+            return line.starts_with("A web page may not save") && line.find(path) != std::string::npos;
+        });
+    };
     for (const auto& [path, down] : links) {
         display().click({area.center().x, area.y + area.height * down});
-        EXPECT_TRUE(runUntil([&] { return pages.requests(path) > 0; }, 20)) << path;
+        EXPECT_TRUE(runUntil([&] { return pages.requests(path) > 0 || refused(path); }, 20)) << path;
         runFor(1.5);
         // The page stays as it was.
         EXPECT_TRUE(waitForPage(kOwnPage, area, 0.5)) << path;
