@@ -4,6 +4,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/TempFolder.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -77,11 +78,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndEveryLineThatReadsWholeIsKept)
         EXPECT_EQ(Store(file).getString("c"), "value of c");
 
         // A second damage, within the same second, does not take the first one's copy.
-        copies.clear();
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            if (entry.path().filename().string().starts_with("store.json.damaged-"))
-                copies.push_back(entry.path());
-        }
+        copies = support::keptAside(file);
         ASSERT_THAT(copies, testing::SizeIs(time));
         EXPECT_THAT(logs.lines(), testing::ElementsAre(testing::AllOf(
                                       testing::HasSubstr(file.string() + " is damaged; its bytes are kept in "),

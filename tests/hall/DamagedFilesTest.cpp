@@ -8,6 +8,7 @@
 #include "tests/hall/HallJourney.h"
 #include "tests/support/FileModes.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -128,21 +129,11 @@ std::string nameOf(File file)
     return file == File::Store ? "store.json" : "list.data";
 }
 
-/// The paths beside the file that keep damaged bytes.
-std::vector<fs::path> keptCopies(const fs::path& folder, File file)
-{
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(nameOf(file) + ".damaged-"))
-            copies.push_back(entry.path());
-    }
-    return copies;
-}
-
 class DamagedFilesTest : public HallJourney, public testing::WithParamInterface<Row> {
 protected:
     std::string fileName() const { return nameOf(GetParam().file); }
-    std::vector<fs::path> keptCopies() const { return hall_test::keptCopies(folder.path(), GetParam().file); }
+    /// The paths beside the file that keep damaged bytes.
+    std::vector<fs::path> keptCopies() const { return support::keptAside(folder.path() / fileName()); }
     /// A first run leaves the file as the player's game leaves it: an account remembered, or a channel login with its
     /// options.
     void runFirst()
