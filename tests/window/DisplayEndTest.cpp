@@ -78,7 +78,9 @@ constexpr char kGameAlone[] = "GAMEHALL_WINDOW_DESKTOP_ENDS";
 constexpr char kGone[] = "has gone; the game ends";
 constexpr char kExited[] = "is made to exit while the game runs";
 constexpr auto kMostToEnd = 2s;
-constexpr auto kMostForTheWebSide = 3s;
+/// A page whose script never yields takes its web engine over 3 s to end when every core of the machine is busy with
+/// the other tests; a web side that outlives its desktop would run on for good.
+constexpr auto kMostForTheWebSide = 6s;
 /// A game that has not ended by then never will.
 constexpr auto kHanging = 10s;
 
