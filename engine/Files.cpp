@@ -102,14 +102,12 @@ bool fillNewFile(int descriptor, const std::string& name, std::string_view conte
 /// Copies the file's bytes to a new file of that name; false, with errno, when it cannot, and then leaves no copy.
 bool copyTo(const std::string& path, const std::string& copy)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        errno = EIO;
+    const FileBytes bytes = readFileBytes(path);
+    if (bytes.error != 0) {
+        errno = bytes.error;
         return false;
     }
-    return fillNewFile(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), copy, bytes.str());
+    return fillNewFile(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), copy, bytes.bytes);
 }
 
 /// Keeps the file's bytes beside it, under a name that a later damage does not take, and leaves the file as it is: as a
@@ -428,6 +426,16 @@ void SavedFile::moveAside(std::string_view outcome)
 {
     const std::lock_guard lock(m_mutex);
     m_state = keepDamagedFile(m_path, "The " + m_what, outcome) ? State::Sound : State::Refused;
+}
+
+FileBytes SavedFile::read(std::string_view unreadable)
+{
+    FileBytes file = readFileBytes(m_path);
+    if (file.error == 0 || file.error == ENOENT || file.error == EISDIR)
+        setSound();
+    else
+        setUnreadable(file.error, unreadable);
+    return file;
 }
 
 void SavedFile::setUnreadable(int error, std::string_view outcome)

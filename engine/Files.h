@@ -115,6 +115,9 @@ public:
     SavedFile& operator=(const SavedFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    /// Reads the file. One that is there, or a folder in its place (EISDIR), counts as sound until its owner finds it
+    /// damaged; one that cannot be opened or read is unreadable, and `unreadable` ends the line that says so.
+    FileBytes read(std::string_view unreadable);
     /// What stands at the path reads whole, or there is nothing.
     void setSound();
     /// What stands at the path does not read whole; the line on its mend ends with the outcome.

@@ -150,18 +150,12 @@ bool Store::declare(Vital vital)
 
 void Store::load()
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(m_file, error);
-    if (error && error != std::errc::no_such_file_or_directory)
-        return refuse(error.value());
-    if (!std::filesystem::exists(status))
+    const FileBytes file = m_saving.read(whenUnreadable());
+    // A folder in the file's place holds none of its values, and goes aside as a damaged file does.
+    if (file.error != 0 && file.error != EISDIR)
         return;
-    std::string text;
-    if (std::filesystem::is_regular_file(status)) {
-        FileBytes file = readFileBytes(m_file);
-        if (file.error != 0)
-            return refuse(file.error);
-        text = std::move(file.bytes);
+    const std::string& text = file.bytes;
+    if (file.error == 0) {
         if (const Json values = Json::parse(text); values.isObject()) {
             for (const std::string& key : values.keys())
                 m_values[key] = values[key].asString();
@@ -203,7 +197,7 @@ void Store::load()
     save();
 }
 
-void Store::refuse(int error)
+std::string Store::whenUnreadable()
 {
     std::string outcome;
     for (const Vital& vital : vitals()) {
@@ -211,7 +205,7 @@ void Store::refuse(int error)
         if (!vital.whenLost.empty())
             outcome += ", and " + vital.whenLost;
     }
-    m_saving.setUnreadable(error, outcome);
+    return outcome;
 }
 
 void Store::save()

@@ -62,8 +62,8 @@ public:
 
 private:
     void load();
-    /// The file could not be read, with that errno.
-    void refuse(int error);
+    /// How the line on a file that cannot be read ends.
+    static std::string whenUnreadable();
     void save();
 
     std::filesystem::path m_file;

@@ -75,15 +75,12 @@ void CFramList::readAccountList()
     if (!m_saving.retry())
         return;
     m_records = {};
-    const engine::FileBytes file = engine::readFileBytes(m_saving.path());
-    if (file.error == ENOENT) {
-        m_saving.setSound();
+    const engine::FileBytes file = m_saving.read("and no account is remembered");
+    if (file.error == ENOENT)
         return engine::logInfo("无纪录");
-    }
     // A folder in the file's place holds no accounts, and goes aside as a damaged file would.
     if (file.error != 0 && file.error != EISDIR)
-        return m_saving.setUnreadable(file.error, "and no account is remembered");
-    m_saving.setSound();
+        return;
 
     const std::string& content = file.bytes;
     std::array<Record, kStoredRecords> read{};
